@@ -1,0 +1,50 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
+namespace plat {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+const SteadyClock::time_point programStart = SteadyClock::now();
+bool testClock = false;
+double testSeconds = 0.0;
+double testCounterHz = 1e9;
+}  // namespace
+
+double NowSeconds() {
+  if (testClock) return testSeconds;
+  return std::chrono::duration<double>(SteadyClock::now() - programStart).count();
+}
+
+uint32_t TimeMs() { return static_cast<uint32_t>(static_cast<uint64_t>(NowSeconds() * 1000.0)); }
+
+void SleepMs(uint32_t ms) {
+  if (testClock) {
+    testSeconds += ms * 0.001;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+uint64_t ReadTimeStampCounter() {
+  if (testClock) return static_cast<uint64_t>(testSeconds * testCounterHz);
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - programStart).count());
+#endif
+}
+
+void UseTestClock(bool on) { testClock = on; }
+void SetTestClock(double seconds) { testSeconds = seconds; }
+void AdvanceTestClock(double seconds) { testSeconds += seconds; }
+void SetTestCounterHz(double hz) { testCounterHz = hz; }
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+// Time for the game: a monotonic clock counted from program start, sleep, and the processor's
+// time-stamp counter. Tests switch to a test clock that only moves when told to.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+// Seconds since program start (monotonic, never goes back).
+double NowSeconds();
+// Milliseconds since program start: the game's timeGetTime().
+uint32_t TimeMs();
+// Blocks the thread; under the test clock it advances the test clock instead.
+void SleepMs(uint32_t ms);
+// The time-stamp counter. Under the test clock: test seconds times TestCounterHz.
+uint64_t ReadTimeStampCounter();
+
+// Test seam.
+void UseTestClock(bool on);
+void SetTestClock(double seconds);
+void AdvanceTestClock(double seconds);
+void SetTestCounterHz(double hz);  // default 1e9
+
+}  // namespace plat

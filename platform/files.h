@@ -1,0 +1,27 @@
+// Files named the game's way: "data\\movies//kett.bik" or "data//Common//Yes//Yes0001.gym".
+// Backslashes become slashes and each part of the path is matched case-insensitively when the
+// exact spelling is missing. The game keeps its own strings; only this layer maps them.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The path to hand to the operating system. When nothing matches, the slash-mapped path itself.
+std::string ResolvePath(const std::string& gamePath);
+// fopen on the resolved path.
+FILE* OpenFile(const char* gamePath, const char* mode);
+bool FileExists(const char* gamePath);
+// Reads the whole file; false when it cannot be opened or read. maxBytes guards against huge files.
+bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes = 512u << 20);
+// Writes a temporary file beside the target, then renames it over the target, so that a failed
+// write leaves the old file whole. False on any failure (the old file is then untouched).
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size);
+bool RemoveFile(const char* gamePath);
+// Names (not paths) of the regular files in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> ListFolder(const char* gamePath);
+bool MakeFolders(const std::string& path);  // mkdir -p
+
+}  // namespace plat

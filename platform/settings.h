@@ -1,0 +1,17 @@
+// The installation's settings, in place of the registry: a file "tanzora.cfg" in the working
+// directory with "key = value" lines ('#' starts a comment). Keys used by the game:
+//   InstallFolder  the folder of saved games and saved dances
+//   MediaRoot      the folder under which movies, dancer models, clips and songs are also found
+#pragma once
+#include <string>
+
+namespace plat {
+
+constexpr const char* kSettingsFileName = "tanzora.cfg";
+
+// The value of a key; false (and *value untouched) when the file or the key is missing.
+bool ReadSetting(const char* key, std::string* value);
+// Test seam: read another settings file (empty: back to the default name).
+void SetSettingsFile(const std::string& path);
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+// make-data DIR: writes a complete placeholder installation into DIR (created if missing): the
+// settings file, the data tree and the media root. The game's own art, songs, voices and movies
+// are never part of this project; these stand-ins only let the game run and be tested.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/files.h"
+#include "tools/make-data/make_data.h"
+
+namespace makedata {
+
+std::string JoinPath(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (a.back() == '/') return a + b;
+  return a + "/" + b;
+}
+
+bool WriteBytes(const std::string& path, const void* data, size_t size) {
+  size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && !plat::MakeFolders(path.substr(0, slash))) {
+    std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
+    return false;
+  }
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "make-data: cannot write %s\n", path.c_str());
+    return false;
+  }
+  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) std::fprintf(stderr, "make-data: short write on %s\n", path.c_str());
+  return ok;
+}
+
+}  // namespace makedata
+
+static std::string DefaultInstallFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/tanzora";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/tanzora";
+}
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make-data DIR\n");
+    return 2;
+  }
+  makedata::Target target;
+  target.root = argv[1];
+  while (target.root.size() > 1 && target.root.back() == '/') target.root.pop_back();
+  target.mediaRoot = makedata::JoinPath(target.root, "media");
+  target.installFolder = DefaultInstallFolder();
+  if (!plat::MakeFolders(target.root) || !plat::MakeFolders(target.mediaRoot)) {
+    std::fprintf(stderr, "make-data: cannot create %s\n", target.root.c_str());
+    return 1;
+  }
+  bool ok = true;
+  ok = makedata::WriteShellData(target) && ok;
+  ok = makedata::WriteRenderData(target) && ok;
+  ok = makedata::WriteAudioData(target) && ok;
+  ok = makedata::WriteVideoData(target) && ok;
+  ok = makedata::WriteStageAndDancerData(target) && ok;
+  ok = makedata::WriteDanceData(target) && ok;
+  if (!ok) return 1;
+  std::printf("make-data: placeholder installation written to %s\n", target.root.c_str());
+  return 0;
+}

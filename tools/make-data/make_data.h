@@ -1,0 +1,25 @@
+// The placeholder data writer: each subsystem writes the stand-in files its tables and code name.
+#pragma once
+#include <string>
+
+namespace makedata {
+
+struct Target {
+  std::string root;       // the working directory of the game: holds data/ and tanzora.cfg
+  std::string mediaRoot;  // the media root the settings file names
+  std::string installFolder;
+};
+
+// Each returns false (after printing why on stderr) when it could not write its files.
+bool WriteShellData(const Target& target);
+bool WriteRenderData(const Target& target);
+bool WriteAudioData(const Target& target);
+bool WriteVideoData(const Target& target);
+bool WriteStageAndDancerData(const Target& target);
+bool WriteDanceData(const Target& target);
+
+// Helpers shared by the writers.
+bool WriteBytes(const std::string& path, const void* data, size_t size);  // makes the folders
+std::string JoinPath(const std::string& a, const std::string& b);
+
+}  // namespace makedata

@@ -1,0 +1,7 @@
+#include "tools/make-data/make_data.h"
+
+namespace makedata {
+
+bool WriteStageAndDancerData(const Target&) { return true; }  // placeholder files of this subsystem: none yet
+
+}  // namespace makedata
