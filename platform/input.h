@@ -35,6 +35,10 @@ void InjectMouseButton(int button, bool down);
 void SetInputLost(bool lost);   // reads fail while set
 void ResetInjectedInput();
 
+// The window lost the keyboard focus: every key counts as up from now on (a press latched
+// before the loss is still reported once), so no key stays stuck down.
+void ReleaseHeldKeys();
+
 // DirectInput scan code of an SDL scancode (0 when it has none); exposed for tests.
 int ScanCodeFromSdl(int sdlScancode);
 

@@ -30,8 +30,18 @@ void ShowMessageBox(const char* caption, const char* text, BoxIcon icon) {
   Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
   if (icon == BoxIcon::Stop) flags = SDL_MESSAGEBOX_ERROR;
   if (icon == BoxIcon::Exclamation) flags = SDL_MESSAGEBOX_WARNING;
+  // The game window holds the mouse in relative mode with the cursor hidden: give the player a
+  // cursor for the OK button, and put the box over the window, then take the mouse back.
+  const bool relative = SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetRelativeMouseMode();
+  if (relative) SDL_SetRelativeMouseMode(SDL_FALSE);
+  const int cursor = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_ShowCursor(SDL_ENABLE) : SDL_ENABLE;
+  SDL_Window* parent = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
   // Without a display the line on stderr is all the user gets; SDL then simply fails.
-  SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), parent) != 0 && parent) {
+    SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), nullptr);
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(cursor);
+  if (relative) SDL_SetRelativeMouseMode(SDL_TRUE);
 }
 
 void CaptureMessageBoxes(bool on) { capturing = on; }

@@ -20,9 +20,13 @@ extern int32_t GeForceDriver;
 int WinMain(int argc, char** argv);
 void RunFrame(float dt);
 
+// The fixed lighting and material state set once at start: every material is white, so the
+// ambient light of each screen tints everything alike.
+void SetFixedLightingState();
+
 uint32_t MeasureCpuMHz();
 uint32_t DetectMachineTier();
-uint32_t TierForMHz(int32_t mhz);
+uint32_t TierForMHz(int32_t mhz);  // the tier of a measured speed
 bool CheckSingleInstance(const char* name);
 int DetectDisplayDriver();
 

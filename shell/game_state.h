@@ -52,3 +52,7 @@ float GetStateTime();
 void SetStateTime(float t);
 void UpdateCursor();
 void UpdateCursorObject(int objectId);
+
+// Test seam: SetGameState and RunStateFrame call these tables instead of the game's own
+// (nullptr: the game's own again), so the state machine can be driven without the screens.
+void UseStateHandlersForTest(const EnterHandler* enter, const FrameHandler* frame);

@@ -16,6 +16,11 @@ enum : uint16_t {
   DIK_DOWN = 208,
 };
 
+// The hidden sequence typed on the hub that opens every item of the video vault: the letters
+// Z E L V A N E by key position. No two neighbours are equal, since a repeat is not recorded.
+constexpr int HiddenSequenceLength = 7;
+extern const uint16_t HiddenSequence[HiddenSequenceLength];
+
 extern uint16_t KeyState[256];
 extern int32_t MouseX;
 extern int32_t MouseY;

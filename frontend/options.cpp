@@ -1,0 +1,4 @@
+#include "frontend/options.h"
+
+// Filled in by the options screen.
+void DrawVolumeValues() {}

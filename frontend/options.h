@@ -1,0 +1,4 @@
+// Text of the three volume percentages, drawn by the scene between its sprite layers.
+#pragma once
+
+void DrawVolumeValues();

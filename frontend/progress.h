@@ -1,0 +1,18 @@
+// The player's progress: which modes are open and the score banked per mode (= a saved game).
+#pragma once
+#include <cstdint>
+
+struct ProgressRecord {
+  int32_t Unlocked[9];     // modes 0 to 6 open, the quiz won, a back-up dancer chosen
+  int32_t BankedScore[9];  // per GameMode: the score banked at the first pass; non-zero = passed
+  int32_t ChosenDancer;
+};
+static_assert(sizeof(ProgressRecord) == 76, "a saved game is the record itself");
+
+extern ProgressRecord Progress;
+// The chosen back-up dancer (0 to 6) and what follows from it: the back-up dancer's pack and the
+// parity flags; derived when a game is loaded or a dancer chosen.
+extern int32_t ChosenDancer;
+extern int32_t BackupCharacter;
+extern int32_t EvenDancerFlag;
+extern int32_t OddDancerFlag;

@@ -1,0 +1,4 @@
+#include "frontend/quiz.h"
+
+// Filled in by the quiz screen.
+void DrawQuiz() {}

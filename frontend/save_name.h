@@ -1,0 +1,4 @@
+// Text of the typed save name, drawn by the scene between its sprite layers.
+#pragma once
+
+void DrawTypedName();

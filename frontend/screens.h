@@ -1,0 +1,58 @@
+// Enter and frame handlers of the menu screens: every game state but the dance and free play.
+// The state machine's tables point at them.
+#pragma once
+
+void LoadingEnter();
+void LoadingFrame(float dt);
+void TitleEnter();
+void TitleFrame(float dt);
+void HubEnter();
+void HubFrame(float dt);
+void LoadScreenEnter();
+void LoadScreenFrame(float dt);
+void OptionsEnter();
+void OptionsFrame(float dt);
+void Audition1IntroEnter();
+void Audition1IntroFrame(float dt);
+void ResultsEnter();
+void ResultsFrame(float dt);
+void DancerChooserEnter();
+void DancerChooserFrame(float dt);
+void DressingRoomEnter();
+void DressingRoomFrame(float dt);
+void PracticeIntroEnter();
+void PracticeIntroFrame(float dt);
+void QuizEnter();
+void QuizFrame(float dt);
+void VideoVaultEnter();
+void VideoVaultFrame(float dt);
+void QuitConfirmEnter();
+void QuitConfirmFrame(float dt);
+void ConfigureEnter();
+void ConfigureFrame(float dt);
+void CreditsEnter();
+void CreditsFrame(float dt);
+void HelpEnter();
+void HelpFrame(float dt);
+void Audition2IntroEnter();
+void Audition2IntroFrame(float dt);
+void SaveGameEnter();
+void SaveGameFrame(float dt);
+void Audition3IntroEnter();
+void Audition3IntroFrame(float dt);
+void Concert1IntroEnter();
+void Concert1IntroFrame(float dt);
+void Concert2IntroEnter();
+void Concert2IntroFrame(float dt);
+void Concert3IntroEnter();
+void Concert3IntroFrame(float dt);
+void KeepUpIntroEnter();
+void KeepUpIntroFrame(float dt);
+void FreePlayIntroEnter();
+void FreePlayIntroFrame(float dt);
+void SaveDanceEnter();
+void SaveDanceFrame(float dt);
+void SongChooserEnter();
+void SongChooserFrame(float dt);
+void ResetConfirmEnter();
+void ResetConfirmFrame(float dt);

@@ -1,0 +1,248 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+namespace plat {
+
+namespace {
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Backslashes to slashes, runs of slashes to one: "data\\movies//kett.bik" -> "data/movies/kett.bik".
+std::string MapSlashes(const std::string& gamePath) {
+  std::string out;
+  out.reserve(gamePath.size());
+  for (char c : gamePath) {
+    if (c == '\\') c = '/';
+    if (c == '/' && !out.empty() && out.back() == '/') continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The entries of `folder` whose names equal `name` ignoring case, in name order so the answer
+// does not depend on the directory's order.
+std::vector<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
+  std::vector<std::string> found;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return found;
+  while (struct dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) found.push_back(entry->d_name);
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::string> SplitParts(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    parts.push_back(path.substr(pos, slash - pos));
+    pos = slash + 1;
+  }
+  return parts;
+}
+
+// Finds parts[i..] under `prefix` (which is empty or ends with '/'), trying every spelling of
+// each part, so that "Data" and "data" side by side behave as one folder would. The longest
+// prefix found so far is kept in *best for the case that nothing matches in full.
+bool Search(const std::string& prefix, const std::vector<std::string>& parts, size_t i, size_t* bestDepth,
+            std::string* best, int* budget) {
+  if (i == parts.size()) {
+    *best = prefix;
+    *bestDepth = parts.size();
+    return true;
+  }
+  const std::string& part = parts[i];
+  const bool last = i + 1 == parts.size();
+  if (part.empty() || part == "." || part == "..") {
+    std::string next = prefix + part + (last ? "" : "/");
+    if (i + 1 > *bestDepth) *bestDepth = i + 1, *best = next;
+    return Search(next, parts, i + 1, bestDepth, best, budget);
+  }
+  if (--*budget < 0) return false;  // a pathological tree: stop looking
+  const std::string exact = prefix + part + (last ? "" : "/");
+  if (PathExists(prefix + part)) {
+    if (i + 1 > *bestDepth) *bestDepth = i + 1, *best = exact;
+    if (Search(exact, parts, i + 1, bestDepth, best, budget)) return true;
+  }
+  for (const std::string& name : FindIgnoringCase(prefix, part)) {
+    if (name == part) continue;  // tried above
+    std::string next = prefix + name + (last ? "" : "/");
+    if (i + 1 > *bestDepth) *bestDepth = i + 1, *best = next;
+    if (Search(next, parts, i + 1, bestDepth, best, budget)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& gamePath) {
+  const std::string mapped = MapSlashes(gamePath);
+  if (mapped.empty() || PathExists(mapped)) return mapped;
+
+  // Look each part up by name ignoring case. When nothing matches in full, the parts that were
+  // found keep their spelling on disk and the rest is kept as the game gave it.
+  std::string root;
+  std::string rest = mapped;
+  if (mapped[0] == '/') {
+    root = "/";
+    rest = mapped.substr(1);
+  }
+  const std::vector<std::string> parts = SplitParts(rest);
+  std::string best = root;
+  size_t bestDepth = 0;
+  int budget = 256;
+  if (Search(root, parts, 0, &bestDepth, &best, &budget)) return best;
+  for (size_t i = bestDepth; i < parts.size(); ++i) {
+    best += parts[i];
+    if (i + 1 < parts.size()) best += '/';
+  }
+  return best;
+}
+
+FILE* OpenFile(const char* gamePath, const char* mode) {
+  if (!gamePath || !mode) return nullptr;
+  return std::fopen(ResolvePath(gamePath).c_str(), mode);
+}
+
+bool FileExists(const char* gamePath) {
+  if (!gamePath) return false;
+  struct stat st;
+  return ::stat(ResolvePath(gamePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes) {
+  if (!gamePath || !out) return false;
+  FILE* file = OpenFile(gamePath, "rb");
+  if (!file) return false;
+  std::vector<uint8_t> data;
+  struct stat st;
+  if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+      std::fclose(file);
+      return false;
+    }
+    data.reserve(static_cast<size_t>(st.st_size));
+  } else if (::fstat(::fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(file);
+    return false;
+  }
+  uint8_t chunk[65536];
+  bool ok = true;
+  for (;;) {
+    size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    if (got > maxBytes - data.size()) {  // grew past the limit while we read it
+      ok = false;
+      break;
+    }
+    data.insert(data.end(), chunk, chunk + got);
+    if (got < sizeof chunk) {
+      ok = !std::ferror(file);
+      break;
+    }
+  }
+  std::fclose(file);
+  if (!ok) return false;
+  *out = std::move(data);
+  return true;
+}
+
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size) {
+  if (!gamePath || (!data && size)) return false;
+  const std::string target = ResolvePath(gamePath);
+  if (target.empty() || target.back() == '/') return false;
+  const std::string temp = target + ".tmp-" + std::to_string(::getpid());
+
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // A file that is replaced keeps its permissions.
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+  bool ok = true;
+  const char* bytes = static_cast<const char*>(data);
+  size_t left = size;
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, bytes, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    bytes += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself survive a power cut.
+  size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+bool RemoveFile(const char* gamePath) {
+  if (!gamePath) return false;
+  return ::unlink(ResolvePath(gamePath).c_str()) == 0;
+}
+
+std::vector<std::string> ListFolder(const char* gamePath) {
+  std::vector<std::string> names;
+  if (!gamePath) return names;
+  std::string folder = ResolvePath(gamePath);
+  if (folder.empty()) folder = ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  if (folder.back() != '/') folder += '/';
+  while (struct dirent* entry = ::readdir(dir)) {
+    struct stat st;
+    if (::stat((folder + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      names.push_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MakeFolders(const std::string& path) {
+  const std::string resolved = ResolvePath(path);
+  if (resolved.empty()) return false;
+  for (size_t pos = 1; pos <= resolved.size(); ++pos) {
+    if (pos != resolved.size() && resolved[pos] != '/') continue;
+    std::string prefix = resolved.substr(0, pos);
+    if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return IsDirectory(resolved);
+}
+
+}  // namespace plat

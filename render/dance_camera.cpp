@@ -1,0 +1,232 @@
+#include "render/dance_camera.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "gameplay/dance_state.h"
+#include "gameplay/judge.h"
+#include "gameplay/phrase_table.h"
+
+ShotPose ShotPoseFor(int type, Vector3 t, float d) {
+  // The low shots look up at the pair from near the floor.
+  float low = RadToDeg(-std::sin(2.4f / std::sqrt(d * d + 5.76f)));
+  switch (type) {
+    case ShotLeft: return {{t.x - 0.5f * d, t.y, t.z}, 0.0f, 30.0f};
+    case ShotRight: return {{t.x + 0.5f * d, t.y, t.z}, 0.0f, -30.0f};
+    case ShotHighLeft: return {{t.x - 0.4f * d, t.y + 0.5f * d, t.z}, 30.0f, 30.0f};
+    case ShotHighRight: return {{t.x + 0.5f * d, t.y + 0.5f * d, t.z}, 30.0f, -30.0f};
+    case ShotLowRight: return {{t.x + 0.5f * d, -1.9f, t.z}, low, -30.0f};
+    case ShotLowLeft: return {{t.x - 0.4f * d, -1.9f, t.z}, low, 30.0f};
+    case ShotFront:
+    default: return {t, 0.0f, 0.0f};
+  }
+}
+
+bool IntersectLines2d(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy, float* x,
+                      float* y) {
+  float m1 = bx == ax ? 1e10f : (by - ay) / (bx - ax);
+  float m2 = dx == cx ? 1e10f : (dy - cy) / (dx - cx);
+  float i1 = ay - m1 * ax;
+  float i2 = cy - m2 * cx;
+  float denominator = m2 - m1;
+  if (denominator == 0.0f || !std::isfinite(denominator)) {
+    // Parallel lines never meet: a finite point between the two keeps the camera usable.
+    *x = (ax + cx) * 0.5f;
+    *y = (ay + cy) * 0.5f;
+    return false;
+  }
+  float px = (i1 - i2) / denominator;
+  float py = (i1 * m2 - i2 * m1) / denominator;
+  if (!std::isfinite(px) || !std::isfinite(py)) {
+    *x = (ax + cx) * 0.5f;
+    *y = (ay + cy) * 0.5f;
+    return false;
+  }
+  *x = px;
+  *y = py;
+  return true;
+}
+
+DanceCamera::DanceCamera() {
+  InitHeader();
+  kind = KindCamera;
+  LoadIdentityMatrix(matrix);
+}
+
+void DanceCamera::SetEye(Vector3 e) {
+  matrix[12] = e.x;
+  matrix[13] = e.y;
+  matrix[14] = e.z;
+}
+
+void DanceCamera::FrameTwoDancers(Vector3 p1, Vector3 p2, float duration) {
+  float x1 = p1.x, z1 = p1.z, x2 = p2.x, z2 = p2.z;
+  Vector3 t;
+  float d;
+  if (std::fabs(x2 - x1) + (z2 - z1) * (z2 - z1) >= 8.0f) {
+    t = Vector3{x2, 0.5f, z2 + 8.0f};
+    d = 8.0f;
+  } else {
+    // The camera stands where two sight lines cross in front of the pair.
+    float x = 0.0f, z = 0.0f;
+    if (x1 > x2) {
+      IntersectLines2d(x2 - 1.0f, z2, x2 - 1.0f + 0.265616f, z2 + 0.9642f, x1 + 1.0f, z1, x1 + 1.0f - 0.5f,
+                       z1 + 0.97373f, &x, &z);
+    } else {
+      IntersectLines2d(x1 - 1.0f, z1, x1 - 1.0f + 0.26516f, z1 + 0.9642f, x2 + 1.0f, z2, x2 + 1.0f - 0.5f,
+                       z2 + 0.97373f, &x, &z);
+    }
+    if (z < z1 + 6.0f) z = z1 + 6.0f;
+    if (z < z2 + 6.0f) z = z2 + 6.0f;
+    if (GameMode != ModePractice) {
+      z = z < -30.0f ? -30.0f : (z > 30.0f ? 30.0f : z);
+      x = x < -20.0f ? -20.0f : (x > 20.0f ? 20.0f : x);
+    } else {
+      z = z < 0.0f ? 0.0f : (z > 12.0f ? 12.0f : z);
+      x = x < -15.0f ? -15.0f : (x > 15.0f ? 15.0f : x);
+    }
+    t = Vector3{x, 0.5f, z};
+    d = std::fabs(z - (z1 + z2) * 0.5f);
+  }
+  if (FinaleState != FinaleOff) {
+    t = Vector3{x2, 0.5f, z2 + 6.0f};
+    d = 6.0f;
+  }
+  if (shotCounter == 0) PlaceForShot(t, d);
+  shotTarget = t;
+  StartShot(t, duration, d);
+}
+
+void DanceCamera::PlaceForShot(Vector3 t, float d) {
+  if (DancePhase == PhaseDancing) {
+    ShotPose pose = ShotPoseFor(placementShot, t, d);
+    position = pose.position;
+    pitch = pose.pitch;
+    yaw = pose.yaw;
+  }
+  SetEye(position);
+}
+
+void DanceCamera::StartShot(Vector3 t, float duration, float d) {
+  mode = CameraShot;
+  if (!(duration > 0.0f)) {
+    mode = CameraIdle;
+    return;
+  }
+  timeLeft = duration;
+  Vector3 destination = position;
+  if (DancePhase == PhaseDancing) {
+    ShotPose pose = ShotPoseFor(movingShot, t, d);
+    destination = pose.position;
+    pitchRate = (pose.pitch - pitch) / duration;
+    yawRate = (pose.yaw - yaw) / duration;
+    pitchSweep = pitch;
+    yawSweep = yaw;
+  } else if (DancePhase == PhaseAfterSong) {
+    // First a jump to 6 units in front of the back-up dancer, when there is one.
+    SceneObject* partner = GetObject(4);
+    if (partner && partner->kind != KindCamera && partner->kind != KindEmitter) {
+      const Vector3& p = static_cast<PlacedObject*>(partner)->position;
+      position = Vector3{p.x, 0.5f, p.z + 6.0f};
+    }
+    destination = t;
+    pitchRate = -pitch / duration;
+    yawRate = -yaw / duration;
+    pitchSweep = pitch;
+    yawSweep = yaw;
+  }
+  velocity = DivVector3(SubVector3(destination, position), duration);
+}
+
+void DanceCamera::MoveTo(Vector3 t, float duration) {
+  mode = CameraFollow;
+  if (!(duration > 0.0f)) {
+    mode = CameraIdle;
+    return;
+  }
+  velocity = DivVector3(SubVector3(Vector3{t.x, 0.5f, t.z}, position), duration);
+  timeLeft = duration;
+}
+
+void DanceCamera::StartOrbit(Vector3 centre, float beats) {
+  orbitCentre = centre;
+  timeLeft = beats * 0.75f;
+  // An orbit of no time has no rate: it ends at the next update.
+  yawRate = timeLeft > 0.0f ? 360.0f / timeLeft : 0.0f;
+  mode = CameraOrbit;
+  orbitRadius = 8.0f;
+  savedPosition = position;
+  savedAngles[0] = pitch;
+  savedAngles[1] = yaw;
+  savedAngles[2] = roll;
+  pitch = 11.3f;
+  yaw = 0.0f;
+  yawSweep = 0.0f;
+}
+
+void DanceCamera::Update(float dt) {
+  switch (mode) {
+    case CameraShot: {
+      if (dt > timeLeft) {
+        dt = timeLeft;
+        position = shotTarget;
+        mode = CameraIdle;
+        movingShot = ShotFront;
+        pitch = yaw = roll = 0.0f;
+      }
+      position = AddVector3(position, MulVector3(velocity, dt));
+      timeLeft -= dt;
+      if ((DancePhase == PhaseDancing || DancePhase == PhaseAfterSong) && mode == CameraShot) {
+        yawSweep += dt * yawRate;
+        yaw = yawSweep;
+        pitchSweep += dt * pitchRate;
+        pitch = pitchSweep;
+      }
+      SetEye(position);
+      break;
+    }
+    case CameraFollow:
+      if (dt > timeLeft) {
+        dt = timeLeft;
+        mode = CameraIdle;
+      }
+      position = AddVector3(position, MulVector3(velocity, dt));
+      timeLeft -= dt;
+      SetEye(position);
+      break;
+    case CameraOrbit: {
+      const float r = orbitRadius;
+      const Vector3 c = orbitCentre;
+      if (dt > timeLeft || timeLeft <= 0.0f) {
+        position = savedPosition;
+        yawSweep = 0.0f;
+        mode = CameraIdle;
+        pitch = yaw = roll = 0.0f;
+        SetEye(Vector3{c.x, 0.5f, c.z + r});
+        break;
+      }
+      float a = yawSweep + dt * yawRate;
+      timeLeft -= dt;
+      yawSweep = a;
+      if (a >= 0.0f && a < 180.0f) {
+        // Half way round, from in front to behind, sinking and levelling out.
+        yaw = a;
+        SetEye(Vector3{c.x + std::sin(DegToRad(-a)) * r, 6.5f - a * 0.044444446f, c.z + std::cos(DegToRad(-a)) * r});
+        pitch = 36.87f - a * 0.26667f;
+      } else if (a >= 180.0f && a < 330.0f) {
+        // Over the top, from straight above down to the front.
+        float b = (330.0f - a) * 0.6f;
+        SetEye(Vector3{c.x, 0.5f + std::sin(DegToRad(b)) * r, c.z + std::cos(DegToRad(b)) * r});
+        yaw = 0.0f;
+        pitch = b;
+      } else {
+        SetEye(Vector3{c.x, 0.5f, c.z + r});
+        pitch = yaw = 0.0f;
+      }
+      break;
+    }
+    case CameraIdle:
+    default:
+      break;
+  }
+}

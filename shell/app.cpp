@@ -1,0 +1,217 @@
+// The process entry: start-up in a fixed order, the main loop that turns each idle pass into one
+// drawn frame, and the shutdown.
+#include "shell/app.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "audio/music_track.h"
+#include "audio/sound_layer.h"
+#include "audio/sound_manager.h"
+#include "gameplay/voice_feedback.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/instance.h"
+#include "platform/keylib.h"
+#include "platform/msgbox.h"
+#include "render/font.h"
+#include "render/lights.h"
+#include "render/scene.h"
+#include "render/scene_objects.h"
+#include "render/textures.h"
+#include "shell/error_box.h"
+#include "shell/game_state.h"
+#include "shell/gl_window.h"
+#include "shell/input.h"
+#include "shell/preferences.h"
+#include "shell/random.h"
+
+int32_t QuitFlag = 0;
+double LastFrameTime = 0.0;
+float RawFrameTime = 0.0f;
+uint32_t SwapCount = 0;
+int32_t ShowCommand = 0;
+int32_t PauseMenuState = PauseNone;
+uint32_t MachineTier = TierSlow;
+int32_t GeForceDriver = 0;
+
+namespace {
+
+// The cap of a frame's time step, compared in double precision.
+constexpr double kFrameTimeLimitSeconds = 0.15;
+
+// A show command that shows the window normally.
+constexpr int32_t kShowNormal = 1;
+
+const char* const kDirectXTitle = "DirectX 8.0a not Found";
+const char* const kDirectXText =
+    "The installed version of DirectX is older than required by Tanzora. Please install DirectX 8.0a or later";
+
+}  // namespace
+
+uint32_t MeasureCpuMHz() {
+  const uint64_t start = plat::ReadTimeStampCounter();
+  plat::SleepMs(1000);
+  const uint64_t end = plat::ReadTimeStampCounter();
+  return static_cast<uint32_t>((end - start) / 100000u / 10u);
+}
+
+uint32_t TierForMHz(int32_t mhz) {
+  if (mhz > 900) return TierFast;
+  if (mhz > 550) return TierMedium;
+  return TierSlow;
+}
+
+uint32_t DetectMachineTier() {
+  const uint32_t mhz = MeasureCpuMHz();
+  MachineTier = TierForMHz(static_cast<int32_t>(mhz));
+  return mhz;
+}
+
+bool CheckSingleInstance(const char* name) { return plat::AcquireInstanceLock(name); }
+
+int DetectDisplayDriver() {
+  const plat::DisplayInfo info = plat::ProbeDisplay();
+  if (!info.available) {
+    // Without a display the boxes may not show at all, so the reason goes on stderr first.
+    std::fprintf(stderr, "Tanzora cannot start: %s\n", info.error.c_str());
+    return -1;
+  }
+  const bool geForce = info.driverName.find("nv4_disp") != std::string::npos ||
+                       info.description.find("GeForce") != std::string::npos;
+  return geForce ? 1 : 0;
+}
+
+void SetFixedLightingState() {
+  static const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glClearDepth(1.0);
+  glEnable(GL_LIGHTING);
+  glLightModelf(GL_LIGHT_MODEL_LOCAL_VIEWER, 1.0f);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+}
+
+void RunFrame(float dt) {
+  PollKeyboard();
+  PollMouse();
+  UpdateSounds();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  RunStateFrame(dt);
+  UpdateScene(dt);
+  RenderScene();
+  ApplyLights(dt);
+}
+
+// The Esc pause of the two dance states: the crowd stops, the song and the judge's clips pause.
+static void OpenPauseMenu() {
+  PauseMenuState = PauseMenu;
+  KillSound(CheerSoundId);
+  PauseResumeTrack();
+  if (LastCriticism >= 0 && LastCriticism < VoiceCommentCount) PauseResumeSound(CriticismClips[LastCriticism]);
+  if (LastPraise >= 0 && LastPraise < VoiceCommentCount) PauseResumeSound(PraiseClips[LastPraise]);
+  PauseResumeSound(OutroClip);
+  PauseResumeSound(LevelUpClip);
+  PauseResumeSound(LevelDownClip);
+}
+
+bool MainLoopPass() {
+  plat::WindowEvent event;
+  if (plat::PollWindowEvent(&event)) {
+    // Closing the window is the road to quitting; a new size re-fits the projection.
+    if (event.kind == plat::WindowEventKind::Close) {
+      QuitFlag = 1;
+    } else if (event.kind == plat::WindowEventKind::Resize) {
+      ReSizeGLScene(event.width, event.height);
+    }
+    return false;
+  }
+
+  if (KeyPressed(DIK_ESCAPE)) {
+    if ((CurrentState == StateDance || CurrentState == StateFreePlay) && PauseMenuState == PauseNone) {
+      OpenPauseMenu();
+    }
+    return false;
+  }
+
+  // The clock counts from program start in double, so it neither wraps nor loses precision,
+  // and a frame never gets a negative time.
+  const double now = plat::NowSeconds();
+  double raw = now - LastFrameTime;
+  if (raw < 0.0) raw = 0.0;
+  RawFrameTime = static_cast<float>(raw);
+  float dt = raw > kFrameTimeLimitSeconds ? FrameTimeLimit : static_cast<float>(raw);
+  if (PauseMenuState != PauseNone) dt = 0.0f;
+  RunFrame(dt);
+  plat::SwapGameWindow();
+  ++SwapCount;
+  LastFrameTime = now;
+  return true;
+}
+
+int WinMain(int, char**) {
+  // 1. The first frame's time counts from here; the command line is not read.
+  LastFrameTime = plat::NowSeconds();
+  ShowCommand = kShowNormal;
+
+  // 2. A display to draw on.
+  GeForceDriver = DetectDisplayDriver();
+  if (GeForceDriver == -1) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
+
+  // 3. A second start leaves quietly.
+  if (!CheckSingleInstance("yznl")) return 0;
+
+  // 4. The colour depth (0: the desktop does not say, which is let through).
+  const int bits = plat::DesktopBitsPerPixel();
+  if (bits != 0 && bits < 16) {
+    ShowErrorBox(-1, "Display Settings too low",
+                 "The current display setting is too low, Please switch your Display Mode to 16-bit color or higher.",
+                 true);
+  }
+
+  // 5. The window, with one retry.
+  if (!CreateGLWindow("Zelvane", static_cast<int>(ScreenWidth), static_cast<int>(ScreenHeight), 16, ShowCommand)) {
+    KillGLWindow();
+    if (!CreateGLWindow("Zelvane", static_cast<int>(ScreenWidth), static_cast<int>(ScreenHeight), 16,
+                        ShowCommand)) {
+      // A failed display-mode change shows no box of its own, so the player is told here.
+      plat::ShowMessageBox("ERROR", "Unable to create the game window.", plat::BoxIcon::Exclamation);
+      return 1;
+    }
+  }
+
+  // 6. Alt+Tab stays the desktop's: there is no hot key to register here.
+
+  // 7. The key library.
+  if (!plat::LoadKeyLibrary()) {
+    plat::ShowMessageBox("", "Unable to load __cdecl DLL", plat::BoxIcon::Exclamation);
+    return -1;
+  }
+  plat::KeyKill(21);
+
+  // 8 to 15.
+  LoadPreferences();
+  DetectMachineTier();
+  if (!InitDirectInput()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
+  if (!InitSoundSystem()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
+  SeedRandom(plat::TimeMs());
+  SetFixedLightingState();
+  BuildFont();
+  SetGameState(StateLoading);
+
+  while (!QuitFlag) MainLoopPass();
+
+  ClearScene();
+  ReleaseDancerModels();
+  ReleaseAllTextures();
+  ReleaseDirectInput();
+  ShutdownSound();
+  SavePreferences();
+  plat::KeyKill(0);
+  plat::FreeKeyLibrary();
+  KillGLWindow();
+  return 0;
+}

@@ -1,0 +1,79 @@
+// The game-state machine: the state record, the two handler tables and the state change.
+#include "shell/game_state.h"
+
+#include "frontend/menu_buttons.h"
+#include "frontend/screens.h"
+#include "gameplay/dance_state.h"
+#include "gameplay/free_play_state.h"
+#include "render/scene_objects.h"
+#include "shell/input.h"
+
+int32_t CurrentState = StateLoading;
+int32_t PreviousState = StateLoading;
+int32_t LastNonLoadState = StateLoading;
+float StateTime = 0.0f;
+
+const FrameHandler FrameHandlers[GameStateCount] = {
+    LoadingFrame,        TitleFrame,          HubFrame,            LoadScreenFrame,     OptionsFrame,
+    Audition1IntroFrame, ResultsFrame,        DancerChooserFrame,  DressingRoomFrame,   PracticeIntroFrame,
+    QuizFrame,           VideoVaultFrame,     QuitConfirmFrame,    ConfigureFrame,      CreditsFrame,
+    DanceFrame,          HelpFrame,           Audition2IntroFrame, SaveGameFrame,       Audition3IntroFrame,
+    Concert1IntroFrame,  Concert2IntroFrame,  Concert3IntroFrame,  KeepUpIntroFrame,    FreePlayIntroFrame,
+    FreePlayFrame,       SaveDanceFrame,      SongChooserFrame,    ResetConfirmFrame,
+};
+
+const EnterHandler EnterHandlers[GameStateCount] = {
+    LoadingEnter,        TitleEnter,          HubEnter,            LoadScreenEnter,     OptionsEnter,
+    Audition1IntroEnter, ResultsEnter,        DancerChooserEnter,  DressingRoomEnter,   PracticeIntroEnter,
+    QuizEnter,           VideoVaultEnter,     QuitConfirmEnter,    ConfigureEnter,      CreditsEnter,
+    DanceEnter,          HelpEnter,           Audition2IntroEnter, SaveGameEnter,       Audition3IntroEnter,
+    Concert1IntroEnter,  Concert2IntroEnter,  Concert3IntroEnter,  KeepUpIntroEnter,    FreePlayIntroEnter,
+    FreePlayEnter,       SaveDanceEnter,      SongChooserEnter,    ResetConfirmEnter,
+};
+
+namespace {
+const EnterHandler* enterTable = EnterHandlers;
+const FrameHandler* frameTable = FrameHandlers;
+
+bool ValidState(int state) { return state >= 0 && state < GameStateCount; }
+}  // namespace
+
+void UseStateHandlersForTest(const EnterHandler* enter, const FrameHandler* frame) {
+  enterTable = enter ? enter : EnterHandlers;
+  frameTable = frame ? frame : FrameHandlers;
+}
+
+void SetGameState(int state) {
+  if (!ValidState(state)) return;  // no screen belongs to such a state
+  ClearScene();
+  PreviousState = CurrentState;
+  if (CurrentState != StateLoadScreen) LastNonLoadState = CurrentState;
+  CurrentState = state;
+  ResetMenuAnimations();
+  StateTime = 0.0f;
+  // The click that changed the state is not seen by the new screen, even if its enter
+  // handler polls the mouse itself.
+  MouseButtons[0] = InputReleased;
+  if (enterTable[state]) enterTable[state]();
+  MouseButtons[0] = InputReleased;
+}
+
+void RunStateFrame(float dt) {
+  if (ValidState(CurrentState) && frameTable[CurrentState]) frameTable[CurrentState](dt);
+}
+
+float GetStateTime() { return StateTime; }
+
+void SetStateTime(float t) { StateTime = t; }
+
+void UpdateCursorObject(int objectId) {
+  SceneObject* object = GetObject(objectId);
+  // The camera and the particle emitters have no place of their own to move.
+  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return;
+  PlacedObject* placed = static_cast<PlacedObject*>(object);
+  // The cursor picture is 32 pixels high and drawn from its lower-left corner: its top-left
+  // corner sits at the mouse.
+  placed->SetPosition(static_cast<float>(MouseX), static_cast<float>(MouseY - 32), placed->position.z);
+}
+
+void UpdateCursor() { UpdateCursorObject(2); }

@@ -1,0 +1,125 @@
+// Keyboard and mouse: the raw device state of each poll turned into the edge states the screens
+// read (pressed since the last poll, still held, up).
+#include "shell/input.h"
+
+#include <cstring>
+
+#include "platform/input.h"
+#include "shell/game_state.h"
+
+// Z, E, L, V, A, N, E.
+const uint16_t HiddenSequence[HiddenSequenceLength] = {44, 18, 38, 47, 30, 49, 18};
+
+uint16_t KeyState[256] = {};
+int32_t MouseX = 0;
+int32_t MouseY = 0;
+uint16_t MouseButtons[2] = {InputUp, InputUp};
+uint32_t KeyHistory[7] = {};
+uint32_t UnlockAllFlag = 0;
+
+namespace {
+constexpr int kMouseEventsPerPoll = 16;
+constexpr int32_t kMouseMaxX = 800;
+constexpr int32_t kMouseMaxY = 600;
+
+int32_t Clamp(int32_t value, int32_t lo, int32_t hi) { return value < lo ? lo : value > hi ? hi : value; }
+
+// The newest recorded key first: the sequence matches when the history, read from its old end,
+// spells it in typing order.
+bool HistoryMatchesSequence() {
+  for (int i = 0; i < HiddenSequenceLength; ++i) {
+    if (KeyHistory[HiddenSequenceLength - 1 - i] != HiddenSequence[i]) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool InitDirectInput() {
+  if (!plat::InitInputDevices()) return false;
+  MouseX = 400;
+  MouseY = 300;
+  MouseButtons[0] = InputReleased;
+  MouseButtons[1] = InputReleased;
+  return true;
+}
+
+void ReleaseDirectInput() {
+  if (plat::InputDevicesReady()) plat::ReleaseInputDevices();
+}
+
+void PollKeyboard() {
+  if (!plat::InputDevicesReady()) return;
+  uint8_t state[256];
+  std::memset(state, 0, sizeof state);
+  // A lost device leaves every key as it was; the states resume at the next good read.
+  if (!plat::ReadKeyboard(state)) return;
+  for (int key = 0; key < 256; ++key) {
+    if (state[key] & 0x80) {
+      KeyState[key] = (KeyState[key] == InputPressed || KeyState[key] == InputHeld) ? InputHeld : InputPressed;
+    } else {
+      KeyState[key] = InputUp;
+    }
+  }
+}
+
+void PollMouse() {
+  if (!plat::InputDevicesReady()) return;
+  plat::MouseEvent events[kMouseEventsPerPoll];
+  int count = 0;
+  // Only a clean read counts: a lost device or a buffer that ran over changes nothing.
+  if (plat::ReadMouse(events, kMouseEventsPerPoll, &count) != plat::MouseReadResult::Ok) return;
+
+  for (uint16_t& button : MouseButtons) {
+    if (button == InputPressed) button = InputHeld;
+  }
+  for (int i = 0; i < count; ++i) {
+    const plat::MouseEvent& event = events[i];
+    switch (event.offset) {
+      case plat::kMouseOffsetX:
+        MouseX = Clamp(MouseX + event.data, 0, kMouseMaxX);
+        break;
+      case plat::kMouseOffsetY:
+        // Devices count y down the screen; the game's screen space grows upwards.
+        MouseY = Clamp(MouseY - event.data, 0, kMouseMaxY);
+        break;
+      case plat::kMouseOffsetButton0:
+      case plat::kMouseOffsetButton1: {
+        uint16_t& button = MouseButtons[event.offset - plat::kMouseOffsetButton0];
+        if (event.data & 0x80) {
+          if (button != InputHeld) button = InputPressed;
+        } else {
+          button = InputReleased;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+bool KeyPressed(uint16_t scanCode) {
+  if (scanCode >= 256 || KeyState[scanCode] != InputPressed) return false;
+  // One Esc press is reported once.
+  if (scanCode == DIK_ESCAPE) KeyState[scanCode] = InputHeld;
+  if (CurrentState != StateHub || scanCode == KeyHistory[0]) return true;
+
+  for (int i = HiddenSequenceLength - 1; i > 0; --i) KeyHistory[i] = KeyHistory[i - 1];
+  KeyHistory[0] = scanCode;
+  if (HistoryMatchesSequence()) UnlockAllFlag = 1;
+  return true;
+}
+
+bool SetKeyHeld(uint16_t scanCode) {
+  if (scanCode < 256) KeyState[scanCode] = InputHeld;
+  return true;
+}
+
+bool MouseButtonPressed(int button) { return button >= 0 && button < 2 && MouseButtons[button] == InputPressed; }
+
+bool MouseButtonHeld(int button) { return button >= 0 && button < 2 && MouseButtons[button] == InputHeld; }
+
+bool ConsumeMouseButton(int button) {
+  if (button >= 0 && button < 2 && MouseButtons[button] == InputPressed) MouseButtons[button] = InputHeld;
+  return true;
+}

@@ -1,0 +1,78 @@
+// Constant tables of the dance gameplay: moves, phrases, lane and meter pictures, voice pools.
+// The run-time tables (the move table, the phrase table) are built from these in code; the
+// placeholder data writer names its files from these too.
+#pragma once
+#include <cstdint>
+
+#include "gameplay/move_table.h"
+
+// One row of the move table as defined at every build: bank 0's length and keys, and the root
+// displacement (end - start, model units) per bank.
+struct MoveDefinition {
+  float duration;
+  int8_t beats[3][3];      // ButtonCode per beat and key
+  float rootDelta[3][2];   // per bank: dx, dz
+};
+extern const MoveDefinition MoveDefinitions[DefinedMoveCount];
+
+struct PhraseDefinition {
+  int32_t level;
+  int32_t moveCount;
+  int32_t moves[6];  // move ids
+};
+constexpr int DefinedPhraseCount = 124;  // phrases 1 to 124; phrase n is row n - 1
+extern const PhraseDefinition PhraseDefinitions[DefinedPhraseCount];
+
+constexpr int PhraseMoveNumberCount = 95;
+extern const int32_t PhraseMoveMap[PhraseMoveNumberCount];
+
+// Lane pictures, index = lane (Up, Down, Left, Right, Space).
+constexpr int LaneCount = 5;
+constexpr int LanePendingSetCount = 3;  // modes 0-2, modes 3-7, mode 8
+extern const char* const LaneHitTextureFiles[LaneCount];
+extern const char* const LanePendingTextureFiles[LanePendingSetCount][LaneCount];
+extern const char* const LaneMissedTextureFiles[LaneCount];
+int LanePendingSetOfMode(int mode);
+extern const float LaneSymbolX[LaneCount];
+extern const uint16_t LaneKeys[LaneCount];  // scan codes: Up, Down, Left, Right arrows, Space
+
+// Meter pictures: object 19 + i of a dance scene shows "data//meter(10 - i).tga", i = 0 to 10.
+constexpr int MeterPictureCount = 11;
+extern const char* const MeterPictureFiles[MeterPictureCount];
+
+// Voice pools of the dance comments; paths are relative to the media root.
+enum VoicePoolId : int32_t {
+  PoolStarPraise,
+  PoolStarKeepUpPraise,
+  PoolStarKeepUpCriticism,
+  PoolChoreographerPraise,
+  PoolChoreographerCriticism,
+  PoolInstructorLevelUp,
+  PoolInstructorLevelDown,
+  PoolInstructorPraise,
+  PoolInstructorCriticism,
+  VoicePoolCount
+};
+struct VoicePool {
+  int32_t speaker;  // VoiceCategory
+  int32_t count;
+  const char* const* paths;
+};
+extern const VoicePool VoicePools[VoicePoolCount];
+
+constexpr int PracticeIntroClipCount = 4;
+extern const char* const PracticeIntroClipFiles[PracticeIntroClipCount];
+extern const char* const OutroClipFiles[9];  // by mode; nullptr where a mode has none
+extern const char* const IntroClipFiles[9];  // by mode; nullptr where a mode has none
+extern const char* const FinaleClipFile;     // the keep-up finale's voice clip
+extern const char* const FinaleSongFile;     // the keep-up finale's song, in the music folder
+
+// The keep-up finale in insertion order (each goes in front of the previous one): move id and
+// its due time in seconds after the chart's end.
+struct FinaleInsertion {
+  int32_t move;
+  float offset;
+};
+constexpr int FinaleMoveCount = 6;
+constexpr float FinaleLength = 20.25f;
+extern const FinaleInsertion FinaleInsertions[FinaleMoveCount];

@@ -1,0 +1,295 @@
+// The main loop pass by pass on the test clock, the state change, and the machine tier.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/debug.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "render/object_factory.h"
+#include "render/scene_objects.h"
+#include "render/sprites.h"
+#include "shell/app.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+
+namespace {
+
+// What the stand-in screens saw.
+struct FrameSeen {
+  int state;
+  float dt;
+};
+std::vector<FrameSeen> framesSeen;
+struct EnterSeen {
+  int state;
+  int previous;
+  float stateTime;
+  uint16_t leftButton;
+};
+std::vector<EnterSeen> entersSeen;
+bool frameConsumesEsc = false;
+bool enterPollsAPress = false;
+
+template <int S>
+void RecordFrame(float dt) {
+  framesSeen.push_back({S, dt});
+  if (frameConsumesEsc) KeyPressed(DIK_ESCAPE);
+}
+template <int S>
+void RecordEnter() {
+  entersSeen.push_back({S, PreviousState, StateTime, MouseButtons[0]});
+  if (enterPollsAPress) {
+    plat::InjectMouseButton(0, true);
+    PollMouse();
+  }
+}
+
+template <int... S>
+constexpr std::array<FrameHandler, sizeof...(S)> MakeFrames(std::integer_sequence<int, S...>) {
+  return {RecordFrame<S>...};
+}
+template <int... S>
+constexpr std::array<EnterHandler, sizeof...(S)> MakeEnters(std::integer_sequence<int, S...>) {
+  return {RecordEnter<S>...};
+}
+const auto kFrames = MakeFrames(std::make_integer_sequence<int, GameStateCount>{});
+const auto kEnters = MakeEnters(std::make_integer_sequence<int, GameStateCount>{});
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::UseTestClock(true);
+    plat::SetTestClock(100.0);
+    plat::CaptureMessageBoxes(true);
+    plat::CaptureDebugOutput(true);
+    ASSERT_TRUE(InitDirectInput());
+    plat::ResetInjectedInput();
+    for (uint16_t& key : KeyState) key = InputUp;
+    UseStateHandlersForTest(kEnters.data(), kFrames.data());
+    framesSeen.clear();
+    entersSeen.clear();
+    frameConsumesEsc = false;
+    enterPollsAPress = false;
+    QuitFlag = 0;
+    PauseMenuState = PauseNone;
+    CurrentState = StateTitle;
+    LastFrameTime = 100.0;
+  }
+  void TearDown() override {
+    UseStateHandlersForTest(nullptr, nullptr);
+    plat::ResetInjectedInput();
+  }
+
+  // Holds Esc down, lets one frame poll it, and lets go again.
+  void PressEscAndDrawOneFrame() {
+    plat::InjectKey(DIK_ESCAPE, true);
+    plat::AdvanceTestClock(0.01);
+    ASSERT_TRUE(MainLoopPass());
+    plat::InjectKey(DIK_ESCAPE, false);
+  }
+};
+
+TEST_F(MainLoopTest, FrameTimeIsClampedAndZeroWhilePaused) {
+  struct Case {
+    double last;      // LastFrameTime
+    double now;       // the clock at the pass
+    int32_t pause;
+    float dt;         // handed to the frame
+    float raw;        // RawFrameTime
+  };
+  const Case cases[] = {
+      {100.0, 100.016, PauseNone, 0.016f, 0.016f},
+      {100.0, 100.4, PauseNone, 0.15f, 0.4f},            // a slow frame advances the game by 0.15 s
+      {100.0, 100.15, PauseNone, 0.15f, 0.15f},
+      {100.0, 100.05, PauseMenu, 0.0f, 0.05f},           // paused: no game time, real time kept
+      {100.0, 100.4, PauseOptions, 0.0f, 0.4f},
+      {1.0e6, 1.0e6 + 0.016, PauseNone, 0.016f, 0.016f},  // eleven days up: no precision lost
+      {4294967.296, 4294967.312, PauseNone, 0.016f, 0.016f},  // past 2^32 ms: no wrap
+      {200.0, 199.0, PauseNone, 0.0f, 0.0f},             // never a negative step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "last " << c.last << " now " << c.now << " pause " << c.pause);
+    framesSeen.clear();
+    LastFrameTime = c.last;
+    plat::SetTestClock(c.now);
+    PauseMenuState = c.pause;
+    const uint32_t swaps = SwapCount;
+    ASSERT_TRUE(MainLoopPass());
+    ASSERT_EQ(framesSeen.size(), 1u);
+    EXPECT_NEAR(framesSeen[0].dt, c.dt, 1e-5);
+    EXPECT_NEAR(RawFrameTime, c.raw, 1e-5);
+    EXPECT_EQ(LastFrameTime, c.now);
+    EXPECT_EQ(SwapCount, swaps + 1);
+  }
+}
+
+TEST_F(MainLoopTest, UnconsumedEscSkipsAFrameAndPausesOnlyTheDanceStates) {
+  for (int state = 0; state < GameStateCount; ++state) {
+    SCOPED_TRACE(state);
+    CurrentState = state;
+    PauseMenuState = PauseNone;
+    PressEscAndDrawOneFrame();
+    framesSeen.clear();
+    EXPECT_FALSE(MainLoopPass());
+    EXPECT_TRUE(framesSeen.empty());
+    const bool dance = state == StateDance || state == StateFreePlay;
+    EXPECT_EQ(PauseMenuState, dance ? PauseMenu : PauseNone);
+    // The press was taken: the next pass draws again.
+    EXPECT_TRUE(MainLoopPass());
+    EXPECT_EQ(framesSeen.size(), 1u);
+  }
+}
+
+TEST_F(MainLoopTest, EscWithThePauseOpenOnlySkipsAFrame) {
+  CurrentState = StateDance;
+  PauseMenuState = PauseHelp;
+  PressEscAndDrawOneFrame();
+  framesSeen.clear();
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_TRUE(framesSeen.empty());
+  EXPECT_EQ(PauseMenuState, PauseHelp);
+}
+
+TEST_F(MainLoopTest, EscTakenByTheScreenNeverReachesTheLoop) {
+  CurrentState = StateFreePlay;
+  frameConsumesEsc = true;
+  PressEscAndDrawOneFrame();
+  EXPECT_TRUE(MainLoopPass());
+  EXPECT_EQ(PauseMenuState, PauseNone);
+}
+
+TEST_F(MainLoopTest, AWindowEventTakesThePassBeforeEsc) {
+  CurrentState = StateDance;
+  PressEscAndDrawOneFrame();
+  framesSeen.clear();
+  const uint32_t swaps = SwapCount;
+
+  plat::WindowEvent other;
+  other.kind = plat::WindowEventKind::Other;
+  plat::WindowEvent resize;
+  resize.kind = plat::WindowEventKind::Resize;
+  resize.width = 640;
+  resize.height = 480;
+  plat::InjectWindowEvent(other);
+  plat::InjectWindowEvent(resize);
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(PauseMenuState, PauseNone);  // Esc still waits behind the messages
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(PauseMenuState, PauseMenu);
+  EXPECT_TRUE(framesSeen.empty());
+  EXPECT_EQ(SwapCount, swaps);
+  EXPECT_EQ(QuitFlag, 0);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowEndsTheLoopWithoutAFrame) {
+  plat::WindowEvent close;
+  close.kind = plat::WindowEventKind::Close;
+  plat::InjectWindowEvent(close);
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(QuitFlag, 1);
+  EXPECT_TRUE(framesSeen.empty());
+}
+
+TEST_F(MainLoopTest, StateChangesRememberWhereThePlayerCameFrom) {
+  CurrentState = StateHub;
+  SetGameState(StateLoadScreen);
+  SetGameState(StateSaveGame);
+  EXPECT_EQ(CurrentState, StateSaveGame);
+  EXPECT_EQ(PreviousState, StateLoadScreen);
+  EXPECT_EQ(LastNonLoadState, StateHub);  // the load screen is skipped over
+
+  StateTime = 7.5f;
+  SetGameState(StateSaveGame);  // the same state again is entered afresh
+  EXPECT_EQ(PreviousState, StateSaveGame);
+  EXPECT_EQ(LastNonLoadState, StateSaveGame);
+  EXPECT_EQ(StateTime, 0.0f);
+
+  ASSERT_EQ(entersSeen.size(), 3u);
+  EXPECT_EQ(entersSeen[0].state, StateLoadScreen);
+  EXPECT_EQ(entersSeen[0].previous, StateHub);
+  EXPECT_EQ(entersSeen[2].state, StateSaveGame);
+  EXPECT_EQ(entersSeen[2].stateTime, 0.0f);  // reset before the screen is built
+}
+
+TEST_F(MainLoopTest, TheClickThatChangedTheStateIsNotSeenByTheNewScreen) {
+  plat::InjectMouseButton(0, true);
+  PollMouse();
+  PollMouse();
+  ASSERT_TRUE(MouseButtonHeld(0));
+
+  enterPollsAPress = true;  // even a screen that polls the mouse while it is built
+  SetGameState(StateHub);
+  ASSERT_EQ(entersSeen.size(), 1u);
+  EXPECT_EQ(entersSeen[0].leftButton, InputReleased);
+  EXPECT_EQ(MouseButtons[0], InputReleased);
+
+  // Still held down: nothing new until it goes up and down again.
+  PollMouse();
+  EXPECT_FALSE(MouseButtonPressed(0));
+  EXPECT_FALSE(MouseButtonHeld(0));
+  plat::InjectMouseButton(0, false);
+  plat::InjectMouseButton(0, true);
+  PollMouse();
+  EXPECT_TRUE(MouseButtonPressed(0));
+}
+
+TEST_F(MainLoopTest, TheCursorHangsFromTheMouse) {
+  ObjectDescriptor cursor = {0, KindSprite, 0, nullptr, nullptr, 0.0f, 0.0f, 1.0f, SpriteScreen, 0.0f, nullptr};
+  ASSERT_NE(CreateSceneObject(cursor, 2), nullptr);
+  ASSERT_NE(CreateSceneObject(cursor, 6), nullptr);
+  MouseX = 123;
+  MouseY = 456;
+  UpdateCursor();
+  const auto* placed = static_cast<PlacedObject*>(GetObject(2));
+  EXPECT_EQ(placed->position.x, 123.0f);
+  EXPECT_EQ(placed->position.y, 424.0f);  // the top of a 32-pixel picture at the mouse
+  EXPECT_EQ(placed->position.z, 1.0f);    // its layer is kept
+  EXPECT_EQ(static_cast<PlacedObject*>(GetObject(6))->position.x, 0.0f);
+  UpdateCursorObject(6);
+  EXPECT_EQ(static_cast<PlacedObject*>(GetObject(6))->position.x, 123.0f);
+  UpdateCursorObject(7);  // no such object: nothing happens
+  EXPECT_EQ(GetObject(7), nullptr);
+  ClearScene();
+}
+
+TEST(MachineTier, BoundariesOfTheTiers) {
+  const struct {
+    int32_t mhz;
+    uint32_t tier;
+  } cases[] = {{-1, TierSlow}, {0, TierSlow}, {550, TierSlow}, {551, TierMedium},
+               {900, TierMedium}, {901, TierFast}, {3000, TierFast}};
+  for (const auto& c : cases) EXPECT_EQ(TierForMHz(c.mhz), c.tier) << c.mhz;
+}
+
+TEST(MachineTier, MeasuredOverOneSecondOfTheCounter) {
+  plat::UseTestClock(true);
+  plat::SetTestClock(5.0);
+  plat::SetTestCounterHz(750.4e6);
+  EXPECT_EQ(DetectMachineTier(), 750u);
+  EXPECT_EQ(MachineTier, TierMedium);
+  EXPECT_NEAR(plat::NowSeconds(), 6.0, 1e-9);
+  plat::SetTestCounterHz(1e9);
+}
+
+TEST(StartUp, WithoutADisplayThePlayerIsToldWhyAndTheGameStops) {
+  EXPECT_EXIT(
+      {
+        setenv("TANZORA_CAPTURE_BOXES", "1", 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        std::exit(WinMain(0, nullptr));
+      },
+      ::testing::ExitedWithCode(1),
+      "DISPLAY is not set.*\\[DirectX 8\\.0a not Found\\] The installed version of DirectX is older "
+      "than required by Tanzora\\. Please install DirectX 8\\.0a or later \\(Error #-1\\)");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "tests/support/wave_files.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace testsupport {
+namespace {
+void U16(std::vector<uint8_t>* b, uint32_t v) {
+  b->push_back(uint8_t(v));
+  b->push_back(uint8_t(v >> 8));
+}
+void U32(std::vector<uint8_t>* b, uint32_t v) {
+  U16(b, v & 0xFFFF);
+  U16(b, v >> 16);
+}
+void Tag(std::vector<uint8_t>* b, const char* t) { b->insert(b->end(), t, t + 4); }
+}  // namespace
+
+std::vector<uint8_t> MakeWave16(int sampleRate, int channels, const std::vector<int16_t>& samples) {
+  std::vector<uint8_t> b;
+  uint32_t data = uint32_t(samples.size() * 2);
+  Tag(&b, "RIFF");
+  U32(&b, 36 + data);
+  Tag(&b, "WAVE");
+  Tag(&b, "fmt ");
+  U32(&b, 16);
+  U16(&b, 1);
+  U16(&b, uint32_t(channels));
+  U32(&b, uint32_t(sampleRate));
+  U32(&b, uint32_t(sampleRate * channels * 2));
+  U16(&b, uint32_t(channels * 2));
+  U16(&b, 16);
+  Tag(&b, "data");
+  U32(&b, data);
+  for (int16_t s : samples) U16(&b, uint16_t(s));
+  return b;
+}
+
+std::vector<int16_t> RampSamples(size_t frames) {
+  std::vector<int16_t> s(frames);
+  for (size_t i = 0; i < frames; ++i) s[i] = int16_t(int(i % 200) * 100 - 10000);
+  return s;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace testsupport
