@@ -80,8 +80,9 @@ bool OpenSoundStream(SoundEntry* entry, int flags, const char* path, int id) {
 
 bool StreamPlay(SoundEntry* entry, int /*ignored*/, float volumePercent) {
   if (!entry || !entry->stream) return true;
-  entry->stream->Play();
+  // The volume goes first, so the device never plays a moment of a muted start at the old level.
   entry->stream->SetVolume(volumePercent * 0.01f);
+  entry->stream->Play();
   return true;
 }
 

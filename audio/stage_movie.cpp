@@ -27,6 +27,7 @@ namespace {
 constexpr uint32_t kMaxImageSide = 4096;
 constexpr uint32_t kSongMovieSize = 256;
 constexpr int kFreePlayMode = 7;
+uint32_t uploads = 0;
 
 // Whether two names are the same, exactly as the stage files spell them.
 bool Is(const char* name, const char* wanted) { return std::strcmp(name, wanted) == 0; }
@@ -297,7 +298,10 @@ void SetupImageTile(uint32_t texture, uint32_t pitch, uint32_t bytesPerPixel, ui
                pixels);
 }
 
+uint32_t MovieImageUploadCount() { return uploads; }
+
 void UploadImageTile(const uint8_t* pixels, uint32_t rowLength, uint32_t w, uint32_t h, uint32_t format) {
+  ++uploads;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The tile is a window of the image's rows; for the song movie's single tile the rows are
   // back to back anyway.

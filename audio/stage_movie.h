@@ -63,6 +63,9 @@ void SetupImageTile(uint32_t texture, uint32_t pitch, uint32_t bytesPerPixel, ui
 void UploadImageTile(const uint8_t* pixels, uint32_t rowLength, uint32_t w, uint32_t h, uint32_t format);
 void DrawImageTileQuad(float x, float y, float xScale, float yScale, uint32_t w, uint32_t h, float alpha);
 
+// Test seam: tile uploads (UploadImageTile calls) since the program started.
+uint32_t MovieImageUploadCount();
+
 // The parts of the loader that decide without OpenGL, for tests.
 // The venue's song movie under the media root ("data\\movies//velvix.bik"); null for free play
 // and any other mode.

@@ -256,6 +256,13 @@ int SoundEngine::Init(int device, unsigned int minRate, int /*options*/) {
     initialised_ = true;
     return AudioOk;
   }
+  if (device == AudioDeviceClock) {
+    wallClock_ = true;
+    wallStart_ = NowSeconds();
+    wallMixed_ = 0;
+    initialised_ = true;
+    return AudioOk;
+  }
   if (device != AudioDeviceDefault) {
     Fail(1, AudioErrArgument, "unknown audio device type");
     return AudioErrArgument;

@@ -29,7 +29,9 @@ enum AudioResult : int {
 // The device the engine opens.
 enum AudioDevice : int {
   AudioDeviceNone = 0,     // no device: the owner calls Render itself (tests, benchmarks)
-  AudioDeviceDefault = 2,  // SDL's audio device; SDL's "dummy" driver, then a wall-clock mixer,
+  AudioDeviceClock = 1,    // no device: the streams advance with the game clock (plat::NowSeconds),
+                           // caught up whenever one is asked or changed
+  AudioDeviceDefault = 2,  // SDL's audio device; SDL's "dummy" driver, then the clock mixer,
                            // when no real device can be opened
 };
 

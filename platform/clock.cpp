@@ -11,7 +11,12 @@ namespace plat {
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
-const SteadyClock::time_point programStart = SteadyClock::now();
+// Taken at the first use at the latest, whatever the order in which the program's globals start.
+SteadyClock::time_point ProgramStart() {
+  static const SteadyClock::time_point start = SteadyClock::now();
+  return start;
+}
+[[maybe_unused]] const SteadyClock::time_point programStartAtLoad = ProgramStart();  // the clock starts at load
 bool testClock = false;
 double testSeconds = 0.0;
 double testCounterHz = 1e9;
@@ -19,10 +24,14 @@ double testCounterHz = 1e9;
 
 double NowSeconds() {
   if (testClock) return testSeconds;
-  return std::chrono::duration<double>(SteadyClock::now() - programStart).count();
+  return std::chrono::duration<double>(SteadyClock::now() - ProgramStart()).count();
 }
 
-uint32_t TimeMs() { return static_cast<uint32_t>(static_cast<uint64_t>(NowSeconds() * 1000.0)); }
+// Wraps after 49.7 days, as the system's millisecond counter does.
+uint32_t TimeMs() {
+  const double ms = NowSeconds() * 1000.0;
+  return ms > 0.0 ? static_cast<uint32_t>(static_cast<uint64_t>(ms)) : 0u;
+}
 
 void SleepMs(uint32_t ms) {
   if (testClock) {
@@ -38,7 +47,7 @@ uint64_t ReadTimeStampCounter() {
   return __rdtsc();
 #else
   return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - programStart).count());
+      std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - ProgramStart()).count());
 #endif
 }
 

@@ -6,6 +6,7 @@
 
 namespace plat {
 
+// The devices read the window's events; reads fail (as from a lost device) before InitInputDevices.
 bool InitInputDevices();     // false when the devices cannot be made
 void ReleaseInputDevices();
 bool InputDevicesReady();
@@ -25,7 +26,8 @@ struct MouseEvent {
 constexpr int kMouseOffsetX = 0, kMouseOffsetY = 4, kMouseOffsetButton0 = 12, kMouseOffsetButton1 = 13;
 enum class MouseReadResult { Ok, Overflow, Lost };
 // Takes up to maxEvents events; on Overflow (more were waiting) the events taken are valid but
-// the rest were dropped.
+// the rest were dropped. Motion on one axis in one direction is joined into one event while no
+// button event comes between, so a fast mouse rarely fills a read.
 MouseReadResult ReadMouse(MouseEvent* events, int maxEvents, int* count);
 
 // Test seams: feed the devices as if the user acted.

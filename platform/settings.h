@@ -1,5 +1,7 @@
 // The installation's settings, in place of the registry: a file "tanzora.cfg" in the working
-// directory with "key = value" lines ('#' starts a comment). Keys used by the game:
+// directory with "key = value" lines ('#' at the start of a line or after a blank starts a
+// comment; keys ignore case; blanks around keys and values are dropped; a later line of the
+// same key wins). Keys used by the game:
 //   InstallFolder  the folder of saved games and saved dances
 //   MediaRoot      the folder under which movies, dancer models, clips and songs are also found
 #pragma once

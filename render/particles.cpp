@@ -227,9 +227,15 @@ void ApplyEmitterPreset(ParticleEmitter* emitter, int preset, float x, float y, 
   if (!emitter || preset < 0 || preset >= EmitterPresetCount) return;
   const EmitterPreset& p = EmitterPresets[preset];
   uint32_t texture = AcquireTexture(p.loader, p.texture, false);
+  ApplyEmitterPresetSettings(emitter, preset, x, y, z);
+  emitter->SetTexture(texture);
+}
+
+void ApplyEmitterPresetSettings(ParticleEmitter* emitter, int preset, float x, float y, float z) {
+  if (!emitter || preset < 0 || preset >= EmitterPresetCount) return;
+  const EmitterPreset& p = EmitterPresets[preset];
   emitter->SetAlphaRange(p.alphaStart, p.alphaEnd);
   emitter->SetVelocityScale(p.velocityScale[0], p.velocityScale[1], p.velocityScale[2]);
-  emitter->SetTexture(texture);
   emitter->SetSpreadAngle(p.spread);
   emitter->SetColorRange(p.colorStart[0], p.colorStart[1], p.colorStart[2], p.colorEnd[0], p.colorEnd[1],
                          p.colorEnd[2]);

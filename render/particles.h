@@ -100,3 +100,5 @@ constexpr int EmitterPresetCount = 3;
 extern const EmitterPreset EmitterPresets[EmitterPresetCount];
 
 void ApplyEmitterPreset(ParticleEmitter* emitter, int preset, float x, float y, float z);
+// Every setting of a preset except its texture.
+void ApplyEmitterPresetSettings(ParticleEmitter* emitter, int preset, float x, float y, float z);

@@ -4,7 +4,10 @@
 
 #include "shell/gl_window.h"
 
-SpriteObject::SpriteObject() { mode = SpriteWorld; }
+SpriteObject::SpriteObject() {
+  kind = KindSprite;
+  mode = SpriteWorld;
+}
 
 void DrawUnitQuad() {
   glBegin(GL_QUADS);

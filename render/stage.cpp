@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "audio/stage_movie.h"
 #include "gameplay/phrase_table.h"
 #include "render/dance_camera.h"
 #include "render/formats/3ds.h"
@@ -11,8 +12,8 @@ namespace {
 
 // GL name of a material's own texture; 0 for an index the table does not hold.
 uint32_t MaterialTexture(int index) {
-  (void)index;
-  return 0;  // replaced by the song-movie module's material table once it is in the tree
+  if (index < 0 || index >= MaxMaterialTextures) return 0;
+  return MaterialTextures[index];
 }
 
 // The camera's yaw in degrees as stored; 0 when object 0 is not a camera.
@@ -132,9 +133,17 @@ void StageObject::Draw() {
   }
 }
 
-uint32_t StageMovieTexture() { return 0; }
+uint32_t StageMovieTexture() {
+  if (!StageMovieImage || !StageMovieImage->tileNames || StageMovieImage->tileCount == 0) return 0;
+  return StageMovieImage->tileNames[0];
+}
 
-void MakeMaterialTextures(Model3ds* model) { (void)model; }
+void MakeMaterialTextures(Model3ds* model) {
+  for (size_t i = 0; i < model->materials.size(); ++i) {
+    Material3ds& material = model->materials[i];
+    if (material.mapFile[0]) CreateSceneTexture(MaterialTextures, material.mapFile, static_cast<int>(i));
+  }
+}
 
 void ImportStage(StageObject* stage, const char* name) {
   SceneLoader3ds loader;

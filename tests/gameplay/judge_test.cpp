@@ -313,36 +313,33 @@ TEST_F(JudgeTest, PassedAuditionPlaysItsOutroAndFailedOneReacts) {
 
 TEST_F(JudgeTest, ReplayShowsTheRecordedVerdictsAndWritesNothing) {
   Start(ModeAudition3);
-  for (int i = 0; i < 10; ++i) dancetest::QueueMoves({8});
-  for (int slot = 0; slot < 10; ++slot) PlaySlot(slot, {slot == 3 ? Skip : 0.0f});
-  ASSERT_EQ(MoveQueue.results[3], -1);
-  dancetest::Frame(FrameDt);
-  ASSERT_EQ(DancePhase, PhaseAfterSong);
-  std::vector<int> recorded(MoveQueue.results, MoveQueue.results + 10);
-
-  // The replay: the same queue, fresh lanes, every slot a success but one.
+  constexpr int Slots = 12;
+  for (int i = 0; i < Slots; ++i) dancetest::QueueMoves({8});
+  // The recorded dance: a failure at slot 1, a freestyle at slot 2, then nine successes in a
+  // row (a streak that would pay and raise the level in a real dance).
+  for (int i = 0; i < Slots; ++i) MoveQueue.results[i] = i == 1 ? -1 : i == 2 ? 7 : 8;
+  DancePassed = 1;
   ReplayFlag = 1;
-  ResetLaneState();
-  DancePhase = PhaseDancing;
-  dancetest::Calls().clear();
-  for (int i = 0; i < 10; ++i) MoveQueue.results[i] = i == 3 ? -1 : 8;
-  int score = Score;
-  int level = PhraseLevel;
+  PhraseLevel = 3;
   int queued = MoveQueue.length;
   for (int frame = 0; frame < 100000 && DancePhase != PhaseAfterSong; ++frame)
-    dancetest::Frame(FrameDt, {DIK_UP, DIK_DOWN});  // keys are ignored
+    dancetest::Frame(FrameDt, {DIK_UP, DIK_DOWN});  // keys are not read
   EXPECT_EQ(DancePhase, PhaseAfterSong);
-  EXPECT_EQ(Score, score);          // no points, no streak bonus
-  EXPECT_EQ(PhraseLevel, level);    // six successes in a row after slot 3 do not matter; nor the
-  EXPECT_EQ(MoveQueue.length, queued);  // nine before it: no filler either
+  EXPECT_EQ(Score, 0);
+  EXPECT_EQ(PhraseLevel, 3);
+  EXPECT_EQ(MoveQueue.length, queued);  // no filler either
   EXPECT_EQ(Meter, 10);
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(MoveQueue.results[i], i == 3 ? -1 : 8);
-    EXPECT_TRUE(dancetest::Called("anim " + std::to_string(i) + (i == 3 ? " -1 0" : " 1 8")));
+  EXPECT_EQ(HitCount, 0);
+  for (int i = 0; i < Slots; ++i) {
+    EXPECT_EQ(MoveQueue.results[i], i == 1 ? -1 : i == 2 ? 7 : 8);
+    EXPECT_TRUE(dancetest::Called("anim " + std::to_string(i) + (i == 1 ? " -1 0" : i == 2 ? " 1 7" : " 1 8")));
   }
   EXPECT_EQ(dancetest::CountCalls("voice"), 0);
+  EXPECT_FALSE(dancetest::ObjectVisible(StylinPictureObject));
   for (int i = 0; i < MeterLevels; ++i) EXPECT_EQ(dancetest::ObjectY(FirstMeterObject + i), -260.0f);
+  EXPECT_TRUE(dancetest::Called("next 3 0"));
   EXPECT_TRUE(dancetest::Called("next 4 68"));  // the recorded dance passed
+  EXPECT_EQ(DancePassed, 1);
 }
 
 TEST_F(JudgeTest, ReplayOfALostDanceStopsWhereTheDanceWasLost) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "gameplay/dance_state.h"
 #include "gameplay/judge.h"
@@ -45,17 +47,16 @@ TEST_F(LanesTest, PooledMoveIsPlacedByBeatAndCountsItsSymbols) {
   EXPECT_EQ(MoveTable[10].requiredButtons, 5);
   std::vector<int> symbols = dancetest::SymbolsOfSlot(0);
   ASSERT_EQ(symbols.size(), 5u);
+  // y = cursor x speed + 100 - spacing x (2 - beat): beat 1 at 318.182, beat 2 (Space) at
+  // 359.091, beat 3 at 400; Down and Left stand in beats 1 and 3.
+  std::multiset<std::pair<int, int>> placed;  // lane, y rounded to 0.001 px
   for (int i : symbols) {
-    float expected = LaneSprites[i].lane == 4 ? 359.091f : 0.0f;
-    if (LaneSprites[i].lane != 4) {
-      // Beat 1 and beat 3 symbols of the same lanes: two spacings apart.
-      float y = dancetest::SymbolY(i);
-      EXPECT_TRUE(std::fabs(y - 318.182f) < 0.01f || std::fabs(y - 400.0f) < 0.01f) << y;
-    } else {
-      EXPECT_NEAR(dancetest::SymbolY(i), expected, 0.01f);
-    }
+    placed.insert({LaneSprites[i].lane, static_cast<int>(std::lround(dancetest::SymbolY(i) * 1000))});
     EXPECT_EQ(LaneSprites[i].state, LanePending);
   }
+  const std::multiset<std::pair<int, int>> expected = {
+      {1, 318182}, {2, 318182}, {4, 359091}, {1, 400000}, {2, 400000}};
+  EXPECT_EQ(placed, expected);
   EXPECT_FLOAT_EQ(ChartTime, 1.5f + 5 * 0.75f);
   EXPECT_FLOAT_EQ(ChartCursor, 2.0f + 5 * 0.75f);
 }

@@ -18,7 +18,7 @@ struct Rgb {
 };
 
 // A bitmap built field by field, so the reader and this writer cannot share a mistake.
-struct Spec {
+struct Layout {
   uint32_t width = 1;
   uint32_t height = 1;
   uint16_t bits = 24;
@@ -41,7 +41,7 @@ void Put32(Bytes& b, uint32_t v) {
   Put16(b, v >> 16);
 }
 
-Bytes Build(const Spec& s) {
+Bytes Build(const Layout& s) {
   uint32_t paletteEntries = s.bits <= 8 ? 1u << s.bits : 0;
   uint32_t offset = 14 + s.headerSize + paletteEntries * 4 + s.gap;
   Bytes b = {'B', 'M'};
@@ -94,7 +94,7 @@ const Rgb K{0, 0, 0}, R{255, 0, 0}, G{0, 255, 0}, B{0, 0, 255}, W{255, 255, 255}
 
 TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
   // 24 bits, 3 wide: 9 bytes a row and 3 of padding, so row 3 starts 36 bytes into the data.
-  Spec wide;
+  Layout wide;
   wide.width = 3;
   wide.height = 4;
   for (uint8_t y = 0; y < 4; ++y) {
@@ -105,37 +105,37 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
   for (uint8_t y = 0; y < 4; ++y)
     for (uint8_t x = 0; x < 3; ++x) wideExpected.insert(wideExpected.end(), {uint8_t(100 + y), uint8_t(y), uint8_t(x)});
 
-  Spec mono;  // pixel data at 62; 10 pixels take 2 bytes, padded to 4
+  Layout mono;  // pixel data at 62; 10 pixels take 2 bytes, padded to 4
   mono.width = 10;
   mono.height = 2;
   mono.bits = 1;
   mono.palette = {K, P};
   mono.pixels = {0xB0, 0x40, 0xFF, 0xFF, 0x80, 0x00, 0xFF, 0xFF};
 
-  Spec nibbles;
+  Layout nibbles;
   nibbles.width = 3;
   nibbles.bits = 4;
   nibbles.palette = {K, R, G, B};
   nibbles.pixels = {0x12, 0x3F, 0xFF, 0xFF};
 
-  Spec indexed;
+  Layout indexed;
   indexed.width = 2;
   indexed.height = 2;
   indexed.bits = 8;
   indexed.palette = {K, R, G, B};
   indexed.pixels = {1, 2, 0xFF, 0xFF, 3, 0, 0xFF, 0xFF};
 
-  Spec skipped = indexed;  // bytes before the pixel-data offset are skipped
+  Layout skipped = indexed;  // bytes before the pixel-data offset are skipped
   skipped.gap = 7;
 
-  Spec bigHeader = indexed;  // an info header longer than 40 bytes
+  Layout bigHeader = indexed;  // an info header longer than 40 bytes
   bigHeader.headerSize = 124;
 
-  Spec truncated;  // the end of the file reads as 0xFF
+  Layout truncated;  // the end of the file reads as 0xFF
   truncated.width = 2;
   truncated.pixels = {0, 0, 255};
 
-  Spec farOffset;  // a pixel offset far past the end: every pixel reads as 0xFF, at once
+  Layout farOffset;  // a pixel offset far past the end: every pixel reads as 0xFF, at once
   farOffset.width = 2;
   farOffset.height = 2;
   farOffset.overrideOffset = true;
@@ -143,7 +143,7 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
 
   struct Case {
     const char* what;
-    Spec spec;
+    Layout layout;
     Bytes rgb;
   } cases[] = {
       {"24 bits with padding", wide, wideExpected},
@@ -158,16 +158,16 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
   EXPECT_EQ(Build(mono).size(), 62u + 8u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Decoded d = Decode(Build(c.spec));
+    Decoded d = Decode(Build(c.layout));
     ASSERT_EQ(d.status, BmpOk);
-    EXPECT_EQ(d.width, c.spec.width);
-    EXPECT_EQ(d.height, c.spec.height);
+    EXPECT_EQ(d.width, c.layout.width);
+    EXPECT_EQ(d.height, c.layout.height);
     EXPECT_EQ(d.rgb, c.rgb);
   }
 }
 
-Spec Rle(uint16_t bits, uint32_t width, uint32_t height, Bytes data) {
-  Spec s;
+Layout Rle(uint16_t bits, uint32_t width, uint32_t height, Bytes data) {
+  Layout s;
   s.bits = bits;
   s.compression = bits == 8 ? 1 : 2;
   s.width = width;
@@ -180,7 +180,7 @@ Spec Rle(uint16_t bits, uint32_t width, uint32_t height, Bytes data) {
 TEST(Bmp, DecodesRunLengthData) {
   struct Case {
     const char* what;
-    Spec spec;
+    Layout layout;
     Bytes rgb;
   } cases[] = {
       {"RLE8 runs, odd absolute run with its pad, delta, end of line, end of bitmap",
@@ -196,17 +196,17 @@ TEST(Bmp, DecodesRunLengthData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Decoded d = Decode(Build(c.spec));
+    Decoded d = Decode(Build(c.layout));
     ASSERT_EQ(d.status, BmpOk);
     EXPECT_EQ(d.rgb, c.rgb);
   }
 }
 
 TEST(Bmp, RefusesBadHeadersAndRunsThatLeaveThePicture) {
-  Spec base;
+  Layout base;
   base.pixels = {0, 0, 0, 0};
   auto with = [&](auto change) {
-    Spec s = base;
+    Layout s = base;
     change(s);
     return Build(s);
   };
@@ -219,18 +219,18 @@ TEST(Bmp, RefusesBadHeadersAndRunsThatLeaveThePicture) {
   } cases[] = {
       {"not BM", notBm, BmpBadFormat},
       {"empty file", {}, BmpBadFormat},
-      {"12-byte core header", with([](Spec& s) { s.headerSize = 12; }), BmpBadFormat},
-      {"two planes", with([](Spec& s) { s.planes = 2; }), BmpBadFormat},
-      {"16 bits", with([](Spec& s) { s.bits = 16; }), BmpBadFormat},
-      {"32 bits", with([](Spec& s) { s.bits = 32; }), BmpBadFormat},
-      {"compression 3", with([](Spec& s) { s.compression = 3; }), BmpBadFormat},
-      {"24 bits marked RLE8", with([](Spec& s) { s.compression = 1; }), BmpBadFormat},
-      {"1 bit marked RLE4", with([](Spec& s) { s.bits = 1; s.compression = 2; }), BmpBadFormat},
-      {"4 bits marked RLE8", with([](Spec& s) { s.bits = 4; s.compression = 1; }), BmpBadFormat},
-      {"8 bits marked RLE4", with([](Spec& s) { s.bits = 8; s.compression = 2; }), BmpBadFormat},
-      {"top-down (negative height)", with([](Spec& s) { s.height = uint32_t(-2); }), BmpBadFormat},
-      {"size that overflows", with([](Spec& s) { s.width = 0x7FFFFFFF; s.height = 0x7FFFFFFF; }), BmpBadFormat},
-      {"wider than any texture", with([](Spec& s) { s.width = MaxImageSide + 1; }), BmpBadFormat},
+      {"12-byte core header", with([](Layout& s) { s.headerSize = 12; }), BmpBadFormat},
+      {"two planes", with([](Layout& s) { s.planes = 2; }), BmpBadFormat},
+      {"16 bits", with([](Layout& s) { s.bits = 16; }), BmpBadFormat},
+      {"32 bits", with([](Layout& s) { s.bits = 32; }), BmpBadFormat},
+      {"compression 3", with([](Layout& s) { s.compression = 3; }), BmpBadFormat},
+      {"24 bits marked RLE8", with([](Layout& s) { s.compression = 1; }), BmpBadFormat},
+      {"1 bit marked RLE4", with([](Layout& s) { s.bits = 1; s.compression = 2; }), BmpBadFormat},
+      {"4 bits marked RLE8", with([](Layout& s) { s.bits = 4; s.compression = 1; }), BmpBadFormat},
+      {"8 bits marked RLE4", with([](Layout& s) { s.bits = 8; s.compression = 2; }), BmpBadFormat},
+      {"top-down (negative height)", with([](Layout& s) { s.height = uint32_t(-2); }), BmpBadFormat},
+      {"size that overflows", with([](Layout& s) { s.width = 0x7FFFFFFF; s.height = 0x7FFFFFFF; }), BmpBadFormat},
+      {"wider than any texture", with([](Layout& s) { s.width = MaxImageSide + 1; }), BmpBadFormat},
       {"run after the final end of line", Build(Rle(8, 1, 1, {1, 1, 0, 0, 1, 2, 0, 1})), BmpBadFormat},
       {"end of line past the top", Build(Rle(8, 1, 1, {1, 1, 0, 0, 0, 0, 0, 1})), BmpBadFormat},
       {"run longer than the row", Build(Rle(8, 2, 1, {3, 1, 0, 1})), BmpBadFormat},
@@ -269,7 +269,7 @@ TEST(Bmp, StripsOnlyAnExactBmpExtension) {
 
 TEST(Bmp, LoadsFromFilesAndReportsMissingOnes) {
   const std::string dir = testsupport::FreshTempDir("bmp_load");
-  Spec s;
+  Layout s;
   s.width = 2;
   s.pixels = {255, 0, 0, 0, 255, 0, 0, 0};
   Bytes file = Build(s);

@@ -5,11 +5,13 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/frame.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace testsupport {
@@ -195,6 +197,10 @@ struct Writer {
 }  // namespace
 
 bool WriteMovie(const std::string& path, const MovieSpec& spec, std::string* error) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  av_log_set_level(AV_LOG_ERROR);
   Writer writer;
   bool ok = writer.Write(path, spec);
   if (!ok && error) *error = writer.error;

@@ -34,7 +34,7 @@ Rgb FrameColour(int frame);
 // The frame whose colour is closest to c (within 20 per channel), or -1.
 int FrameOfColour(Rgb c);
 
-// Writes the movie; false with the reason in *error.
+// Writes the movie, making its folders; false with the reason in *error.
 bool WriteMovie(const std::string& path, const MovieSpec& spec, std::string* error = nullptr);
 
 }  // namespace testsupport

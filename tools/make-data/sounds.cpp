@@ -2,8 +2,8 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 }
 
 #include <algorithm>
@@ -11,6 +11,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files.h"
 #include "tools/make-data/make_data.h"
 
 namespace makedata {
@@ -146,9 +147,11 @@ bool WriteToneWav(const std::string& path, double seconds, int kind) {
 
 namespace {
 
-// Encodes mono 16-bit samples as an MPEG audio elementary stream.
-bool EncodeMpeg(const std::vector<int16_t>& pcm, int rate, std::vector<uint8_t>* out,
-                std::string* encoderName) {
+// Encodes mono 16-bit samples as MPEG audio into a file. The MP3 writer records the encoder's
+// delay and padding in the stream's first (silent) frame, so the decoder gives back exactly
+// the samples given and a song's beats fall on its clock from the first sample.
+bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string& osPath,
+                    std::string* encoderName) {
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec) codec = avcodec_find_encoder_by_name("mp3");
   if (!codec) codec = avcodec_find_encoder_by_name("mp2");
@@ -156,13 +159,23 @@ bool EncodeMpeg(const std::vector<int16_t>& pcm, int rate, std::vector<uint8_t>*
     std::fprintf(stderr, "make-data: FFmpeg has no MPEG audio encoder\n");
     return false;
   }
+  const bool layer3 = std::strcmp(codec->name, "mp2") != 0;
+  size_t slash = osPath.find_last_of('/');
+  if (slash != std::string::npos && !plat::MakeFolders(osPath.substr(0, slash))) {
+    std::fprintf(stderr, "make-data: cannot create the folder of %s\n", osPath.c_str());
+    return false;
+  }
+  AVFormatContext* oc = nullptr;
+  avformat_alloc_output_context2(&oc, nullptr, layer3 ? "mp3" : "mp2", osPath.c_str());
   AVCodecContext* ctx = avcodec_alloc_context3(codec);
   AVFrame* frame = av_frame_alloc();
   AVPacket* packet = av_packet_alloc();
-  bool ok = ctx && frame && packet;
+  AVStream* stream = oc ? avformat_new_stream(oc, nullptr) : nullptr;
+  bool ok = oc && ctx && frame && packet && stream;
   if (ok) {
     ctx->sample_rate = rate;
-    ctx->bit_rate = std::strcmp(codec->name, "mp2") == 0 ? 64000 : 32000;
+    ctx->bit_rate = layer3 ? 32000 : 64000;
+    ctx->time_base = AVRational{1, rate};
     av_channel_layout_default(&ctx->ch_layout, 1);
     ctx->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
     for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
@@ -170,26 +183,42 @@ bool EncodeMpeg(const std::vector<int16_t>& pcm, int rate, std::vector<uint8_t>*
     ok = avcodec_open2(ctx, codec, nullptr) >= 0;
     if (!ok) std::fprintf(stderr, "make-data: the %s encoder does not open\n", codec->name);
   }
+  if (ok) {
+    ok = avcodec_parameters_from_context(stream->codecpar, ctx) >= 0;
+    stream->time_base = ctx->time_base;
+  }
+  bool opened = ok && avio_open(&oc->pb, osPath.c_str(), AVIO_FLAG_WRITE) >= 0;
+  if (ok && !opened) std::fprintf(stderr, "make-data: cannot write %s\n", osPath.c_str());
+  ok = opened;
+  if (ok) {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "id3v2_version", "0", 0);
+    ok = avformat_write_header(oc, layer3 ? &options : nullptr) >= 0;
+    av_dict_free(&options);
+  }
   const AVSampleFormat fmt = ctx ? ctx->sample_fmt : AV_SAMPLE_FMT_NONE;
   const int frameSize = ok && ctx->frame_size > 0 ? ctx->frame_size : 1152;
-  if (ok) std::fprintf(stderr, "padding %d frame %d\n", ctx->initial_padding, frameSize);
   auto drain = [&](bool flushing) {
     for (;;) {
       int r = avcodec_receive_packet(ctx, packet);
       if (r == AVERROR(EAGAIN) || (flushing && r == AVERROR_EOF)) return true;
       if (r < 0) return false;
-      out->insert(out->end(), packet->data, packet->data + packet->size);
-      av_packet_unref(packet);
+      av_packet_rescale_ts(packet, ctx->time_base, stream->time_base);
+      packet->stream_index = stream->index;
+      if (av_interleaved_write_frame(oc, packet) < 0) return false;
     }
   };
   for (size_t at = 0; ok && at < pcm.size(); at += size_t(frameSize)) {
-    frame->nb_samples = frameSize;
+    // The last frame is only as long as what is left, so the song keeps its exact length.
+    const int count = int(std::min<size_t>(size_t(frameSize), pcm.size() - at));
+    frame->nb_samples = count;
     frame->format = fmt;
     frame->sample_rate = rate;
+    frame->pts = int64_t(at);
     av_channel_layout_copy(&frame->ch_layout, &ctx->ch_layout);
     ok = av_frame_get_buffer(frame, 0) >= 0 && av_frame_make_writable(frame) >= 0;
-    for (int i = 0; ok && i < frameSize; ++i) {
-      int16_t s = at + size_t(i) < pcm.size() ? pcm[at + size_t(i)] : 0;
+    for (int i = 0; ok && i < count; ++i) {
+      int16_t s = pcm[at + size_t(i)];
       switch (fmt) {
         case AV_SAMPLE_FMT_S16:
         case AV_SAMPLE_FMT_S16P: reinterpret_cast<int16_t*>(frame->data[0])[i] = s; break;
@@ -204,11 +233,14 @@ bool EncodeMpeg(const std::vector<int16_t>& pcm, int rate, std::vector<uint8_t>*
     av_frame_unref(frame);
   }
   ok = ok && avcodec_send_frame(ctx, nullptr) >= 0 && drain(true);
+  if (opened) ok = av_write_trailer(oc) >= 0 && ok;
   if (ok && encoderName) *encoderName = codec->name;
+  if (oc && oc->pb) avio_closep(&oc->pb);
+  avformat_free_context(oc);
   av_packet_free(&packet);
   av_frame_free(&frame);
   avcodec_free_context(&ctx);
-  return ok && !out->empty();
+  return ok;
 }
 
 }  // namespace
@@ -230,14 +262,13 @@ bool WriteClickSong(const std::string& path, double seconds, double secondsPerBe
     v += 0.12 * std::sin(2 * kPi * humFreq * t) + 0.06 * std::sin(2 * kPi * humFreq * 1.5 * t);
     pcm[i] = int16_t(std::lround(std::fmax(-1.0, std::fmin(1.0, v)) * 30000));
   }
-  std::vector<uint8_t> bytes;
   std::string used;
-  if (!EncodeMpeg(pcm, kSongRate, &bytes, &used)) {
+  if (!EncodeMpegFile(pcm, kSongRate, GameFilePath("", path), &used)) {
     std::fprintf(stderr, "make-data: cannot encode %s\n", path.c_str());
     return false;
   }
   if (encoder) *encoder = used;
-  return WriteBytes(GameFilePath("", path), bytes.data(), bytes.size());
+  return true;
 }
 
 }  // namespace makedata
