@@ -430,7 +430,9 @@ void SoundEngine::RenderLocked(int16_t* out, size_t frames) {
 
 void SoundEngine::Pump() {
   if (!wallClock_) return;
-  const uint64_t due = uint64_t((NowSeconds() - wallStart_) * mixRate_);
+  const double elapsed = NowSeconds() - wallStart_;
+  if (!(elapsed > 0)) return;
+  const uint64_t due = uint64_t(elapsed * mixRate_);
   Lock();
   while (wallMixed_ < due) {
     uint64_t n = std::min<uint64_t>(due - wallMixed_, kWallChunkFrames);

@@ -21,35 +21,9 @@
 
 namespace {
 
-// The lead and back-up dancers hold their first pose through the lead-in and start only once
-// the opening move is due; after the song they keep dancing. Returns false for no animation.
-bool GatedStep(bool backup, float dt, float* step) {
-  const bool dance = CurrentState == StateDance;
-  if (dance && DancePhase == PhaseLeadIn) {
-    *step = 0.0f;
-    return true;
-  }
-  if ((dance && StateTime > OpeningMoveTime) || DancePhase == PhaseAfterSong ||
-      (backup && CurrentState == StateFreePlay)) {
-    *step = dt;
-    return true;
-  }
-  return false;
-}
-
 void AnimateGated(SceneObject* object, float dt) {
   float step = dt;
-  switch (object->kind) {
-    case KindLeadDancer:
-    case KindMd2Dancer:
-      if (GatedStep(false, dt, &step)) AnimateObjectKind(object, step);
-      break;
-    case KindBackupDancer:
-    case KindMd2BackupDancer:
-      if (GatedStep(true, dt, &step)) AnimateObjectKind(object, step);
-      break;
-    default: AnimateObjectKind(object, dt); break;
-  }
+  if (AnimationStep(object->kind, dt, &step)) AnimateObjectKind(object, step);
 }
 
 // Every SpriteScreen sprite of one layer, in ascending id.
@@ -98,6 +72,22 @@ void DrawDanceOverlay() {
 
 }  // namespace
 
+bool AnimationStep(int kind, float dt, float* step) {
+  *step = dt;
+  const bool lead = kind == KindLeadDancer || kind == KindMd2Dancer;
+  const bool backup = kind == KindBackupDancer || kind == KindMd2BackupDancer;
+  if (!lead && !backup) return true;
+  // The dancers hold their first pose through the lead-in and start once the opening move is
+  // due; after the song they keep dancing; the back-up dancer also dances in free play.
+  const bool dance = CurrentState == StateDance;
+  if (dance && DancePhase == PhaseLeadIn) {
+    *step = 0.0f;
+    return true;
+  }
+  return (dance && StateTime > OpeningMoveTime) || DancePhase == PhaseAfterSong ||
+         (backup && CurrentState == StateFreePlay);
+}
+
 int ScoreTextX(int score) {
   if (score <= 9) return 136;
   if (score <= 99) return 122;
@@ -130,8 +120,6 @@ void FireCountDownCues(float t) {
 void UpdateScene(float dt) {
   // The walk goes by id, looking each next id up afresh, so whatever a callback does to the
   // registry (flagging, deleting, even clearing it) never leaves the walk on a freed entry.
-  const bool outer = !SceneUpdating;
-  SceneUpdating = true;
   auto it = SceneObjects.begin();
   while (it != SceneObjects.end()) {
     const int id = it->first;
@@ -147,7 +135,6 @@ void UpdateScene(float dt) {
     }
     it = SceneObjects.upper_bound(id);
   }
-  if (outer) SceneUpdating = false;
 }
 
 void RenderScene() {

@@ -16,7 +16,6 @@
 ObjectRegistry SceneObjects;
 DancerRegistry LeadDancerModels;
 DancerRegistry BackupDancerModels;
-bool SceneUpdating = false;
 
 void SceneObject::InitHeader() {
   update = nullptr;

@@ -88,6 +88,3 @@ void OrientObject(int id, float dx, float dy, float dz);
 void DestroySceneObject(SceneObject* object);  // the kind's destructor, then freed
 void DrawObjectKind(SceneObject* object);      // the kind's own draw in the 3-D pass
 void AnimateObjectKind(SceneObject* object, float dt);
-
-// True while UpdateScene walks the registry: deletions are then deferred to the walk.
-extern bool SceneUpdating;

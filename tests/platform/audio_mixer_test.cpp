@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/mpeg_audio.h"
 #include "tests/support/mpeg_audio_files.h"
@@ -298,6 +299,44 @@ TEST(AudioDevice, PlaysOnSdlsDummyDriverAndFallsBackToIt) {
     EXPECT_EQ(said, c.saysFallback ? 1u : 0u);
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Without any device the streams follow the game clock, so clips still end and the music
+// clock still runs.
+TEST(AudioClockMixer, StreamsAdvanceWithTheGameClock) {
+  plat::UseTestClock(true);
+  plat::SetTestClock(10.0);
+  const std::string dir = testsupport::FreshTempDir("clock_mixer");
+  const std::string path = dir + "/clip.wav";
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, testsupport::MakeWave16(44100, 1, RampSamples(4410))));
+  {
+    plat::SoundEngine engine;
+    ASSERT_EQ(engine.Init(plat::AudioDeviceClock, 22000, 0), plat::AudioOk);
+    ASSERT_EQ(engine.InstallSoftwareMixer(), plat::AudioOk);
+    EXPECT_FALSE(engine.HasDevice());
+    plat::StreamDescriptor d;
+    d.path = path.c_str();
+    plat::SoundStream* s = nullptr;
+    ASSERT_EQ(engine.GetSoundClass(plat::SoundClassWave, &d, &s), plat::AudioOk);
+    plat::AdvanceTestClock(1.0);  // time before the play does not count
+    s->Play();
+    EXPECT_EQ(s->PlayedFrames(), 0u);
+    plat::AdvanceTestClock(0.05);
+    EXPECT_EQ(s->PlayedFrames(), 2205u);
+    s->Pause();
+    plat::AdvanceTestClock(1.0);
+    EXPECT_EQ(s->PlayedFrames(), 2205u);
+    s->Play();
+    plat::AdvanceTestClock(0.1);
+    EXPECT_EQ(s->State(), uint32_t(plat::StreamStateEnded));
+    plat::SetTestClock(0.0);  // a clock set back moves nothing
+    EXPECT_EQ(s->PlayedFrames(), 4410u);
+  }
+  plat::UseTestClock(false);
 }
 
 }  // namespace

@@ -177,7 +177,6 @@ TEST_F(SceneRegistry, DirectDeletionsInsideTheWalkAreSafe) {
   UpdateScene(0.1f);
   EXPECT_EQ(Updated, (std::vector<int>{0, 1}));
   EXPECT_TRUE(SceneObjects.empty());
-  EXPECT_FALSE(SceneUpdating);
 }
 
 TEST_F(SceneRegistry, ClearSceneKeepsTheDancerRegistries) {
@@ -245,6 +244,45 @@ TEST(PlacedObjects, StartAtTheOriginAtDancerScale) {
   placed.SetPosition(1, 2, 3);
   EXPECT_EQ(placed.matrix[13], 2.0f);
   EXPECT_EQ(placed.position.z, 3.0f);
+}
+
+TEST(DanceFrame, DancersAnimateOnlyWhenTheDanceLetsThem) {
+  const int32_t savedState = CurrentState, savedPhase = DancePhase;
+  const float savedTime = StateTime, savedOpening = OpeningMoveTime;
+  OpeningMoveTime = 2.0f;
+  const struct {
+    int kind, state, phase;
+    float time;
+    bool animates;
+    float step;
+  } cases[] = {
+      {KindLeadDancer, StateDance, PhaseLeadIn, 4.0f, true, 0.0f},  // holds its first pose
+      {KindBackupDancer, StateDance, PhaseLeadIn, 4.0f, true, 0.0f},
+      {KindLeadDancer, StateDance, PhaseDancing, 2.0f, false, 0.0f},  // not strictly past
+      {KindLeadDancer, StateDance, PhaseDancing, 2.01f, true, 0.1f},
+      {KindMd2Dancer, StateDance, PhaseDancing, 1.0f, false, 0.0f},
+      {KindLeadDancer, StateResults, PhaseAfterSong, 0.0f, true, 0.1f},  // the phase outlives the dance
+      {KindLeadDancer, StateFreePlay, PhaseDancing, 9.0f, false, 0.0f},
+      {KindBackupDancer, StateFreePlay, PhaseDancing, 0.0f, true, 0.1f},
+      {KindMd2BackupDancer, StateFreePlay, PhaseLeadIn, 0.0f, true, 0.1f},
+      {KindBackupDancer, StateHub, PhaseDancing, 9.0f, false, 0.0f},
+      {KindFreePlayDancer, StateHub, PhaseLeadIn, 0.0f, true, 0.1f},  // never gated
+      {KindLoiterDancer, StateDance, PhaseLeadIn, 0.0f, true, 0.1f},
+      {KindCamera, StateDance, PhaseLeadIn, 0.0f, true, 0.1f},
+  };
+  for (const auto& c : cases) {
+    CurrentState = c.state;
+    DancePhase = c.phase;
+    StateTime = c.time;
+    float step = -1.0f;
+    const bool animates = AnimationStep(c.kind, 0.1f, &step);
+    EXPECT_EQ(animates, c.animates) << "kind " << c.kind << " state " << c.state << " t " << c.time;
+    if (animates) EXPECT_FLOAT_EQ(step, c.step) << "kind " << c.kind;
+  }
+  CurrentState = savedState;
+  DancePhase = savedPhase;
+  StateTime = savedTime;
+  OpeningMoveTime = savedOpening;
 }
 
 TEST(DanceFrame, ScoreEndsAtTheSamePlace) {

@@ -1,0 +1,289 @@
+// The song movie on the stage screen with a real OpenGL context: the grey tile it starts as, the
+// venue's movie opened for the screen material, one upload per decoded frame while the dance
+// loops it, a movie larger than the image, and the ordinary material textures.
+#include "audio/stage_movie.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/movie_player.h"
+#include "gameplay/phrase_table.h"
+#include "platform/clock.h"
+#include "platform/debug.h"
+#include "platform/display.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "shell/app.h"
+#include "tests/support/movie_fixtures.h"
+#include "tests/support/paths.h"
+#include "tests/support/picture_files.h"
+
+namespace {
+
+using testsupport::FrameColour;
+using testsupport::MovieSpec;
+using testsupport::Rgb;
+
+std::vector<uint8_t> TextureRgb(uint32_t texture, int* width = nullptr, int* height = nullptr) {
+  GLint w = 0, h = 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  if (!rgb.empty()) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  if (width) *width = w;
+  if (height) *height = h;
+  return rgb;
+}
+
+bool AllOf(const std::vector<uint8_t>& rgb, Rgb c) {
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+    if (rgb[i] != c.r || rgb[i + 1] != c.g || rgb[i + 2] != c.b) return false;
+  return !rgb.empty();
+}
+
+class StageMovieGl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY")) return;
+    setenv("TANZORA_WINDOWED", "1", 1);
+    plat::CaptureDebugOutput(true);
+    windowMade = plat::CreateGameWindow("stage movie", 800, 600, 32) == plat::WindowStep::Ok;
+  }
+  static void TearDownTestSuite() { plat::DestroyGameWindow(); }
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) {
+      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
+      GTEST_SKIP() << "no DISPLAY";
+    }
+    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    dir_ = testsupport::FreshTempDir(std::string("stage_movie_gl_") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    std::ofstream("test.cfg") << "MediaRoot = " << dir_ << "/media/\n";
+    plat::SetSettingsFile(dir_ + "/test.cfg");
+    plat::CaptureMessageBoxes(true);
+    plat::ClearCapturedMessageBoxes();
+    plat::UseTestClock(true);
+    plat::SetTestClock(20.0);
+    std::memset(MaterialTextures, 0, sizeof MaterialTextures);
+    savedMode_ = GameMode;
+    savedTier_ = MachineTier;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  }
+  void TearDown() override {
+    // As the dance does when it ends.
+    if (StageMovie) BinkClose(StageMovie);
+    StageMovie = nullptr;
+    FreeMovieImage(StageMovieImage);
+    StageMovieImage = nullptr;
+    if (StageMovieContext) CloseMovie(StageMovieContext);
+    StageMovieContext = nullptr;
+    GameMode = savedMode_;
+    MachineTier = savedTier_;
+    plat::UseTestClock(false);
+    plat::CaptureMessageBoxes(false);
+    plat::SetSettingsFile("");
+    if (!dir_.empty()) {
+      ASSERT_EQ(chdir(oldDir_), 0);
+    }
+  }
+  void WriteSongMovie(const std::string& name, MovieSpec spec) {
+    std::string error;
+    ASSERT_TRUE(testsupport::WriteMovie("media/data/movies/" + name, spec, &error)) << error;
+  }
+  // One frame of the dance with the song movie on, in the dance state's order.
+  static void DanceFrame(double dt) {
+    plat::AdvanceTestClock(dt);
+    DecodeMovieFrame(StageMovie, StageMovieImage);
+    if (StageMovie->frameNumber > StageMovie->frameCount) {
+      StageMovie->frameNumber = 0;
+      StageMovie->lastFrameNumber = 0;
+    }
+    BlitMovieImage(StageMovieImage, 0, 0, 1, 1, 1);
+    if (BinkWait(StageMovie) == 0) BinkNextFrame(StageMovie);
+  }
+
+  static bool windowMade;
+  std::string dir_;
+  char oldDir_[4096] = {};
+  int32_t savedMode_ = 0;
+  uint32_t savedTier_ = 0;
+};
+bool StageMovieGl::windowMade = false;
+
+TEST_F(StageMovieGl, TheImageStartsAsGreyTilesOfTheRightSizes) {
+  MovieImage* image = CreateMovieImage(GetWindowGLContext(), 256, 256, 0, 256);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->tileCount, 1u);
+  EXPECT_NE(image->tileNames[0], 0u);
+  EXPECT_EQ(image->dirty, 0u);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(image->pixels) % 8, 0u);
+  for (size_t i = 0; i < 256u * 768u; ++i) ASSERT_EQ(image->pixels[i], 0x33) << i;
+  int w = 0, h = 0;
+  std::vector<uint8_t> texels = TextureRgb(image->tileNames[0], &w, &h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 256);
+  EXPECT_TRUE(AllOf(texels, {51, 51, 51}));
+  GLint filter = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  EXPECT_EQ(filter, GL_NEAREST);
+  FreeMovieImage(image);
+
+  image = CreateMovieImage(nullptr, 300, 100, 0, 256);
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->tileCount, 2u);
+  TextureRgb(image->tileNames[0], &w, &h);
+  EXPECT_EQ(w, 256);
+  EXPECT_EQ(h, 128);
+  TextureRgb(image->tileNames[1], &w, &h);
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(h, 128);
+  FreeMovieImage(image);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) {
+  GameMode = 4;  // Concert 2
+  MachineTier = TierFast;
+  MovieSpec spec;
+  spec.width = spec.height = 256;
+  spec.frames = 6;
+  spec.framesPerSecond = 10;
+  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("velvix.bik", spec));
+
+  uint32_t uploads = MovieImageUploadCount();
+  char name[32] = "SCREEN1.TGA";
+  CreateSceneTexture(MaterialTextures, name, 5);
+  EXPECT_TRUE(plat::CapturedMessageBoxes().empty());
+  ASSERT_NE(StageMovie, nullptr);
+  ASSERT_NE(StageMovieImage, nullptr);
+  EXPECT_NE(StageMovieContext, nullptr);
+  EXPECT_EQ(MaterialTextures[5], 0u) << "the screen keeps no material texture";
+  EXPECT_STREQ(name, "SCREEN1.TGA");
+  EXPECT_EQ(StageMovie->frameNumber, 2u);
+  EXPECT_EQ(MovieImageUploadCount(), uploads + 1);
+  const uint32_t texture = StageMovieImage->tileNames[0];
+  EXPECT_TRUE(AllOf(TextureRgb(texture), FrameColour(0))) << "the first frame is on the screen before the stage draws";
+
+  // Three seconds of dancing at 60 frames a second: the 0.6-second movie loops several times.
+  std::vector<uint32_t> shown;
+  for (int frame = 0; frame < 180; ++frame) {
+    uploads = MovieImageUploadCount();
+    DanceFrame(1.0 / 60.0);
+    ASSERT_EQ(MovieImageUploadCount(), uploads + 1) << "frame " << frame;
+    uint32_t number = StageMovie->lastFrameNumber;
+    ASSERT_GE(number, 1u);
+    ASSERT_LE(number, 6u);
+    ASSERT_TRUE(AllOf(TextureRgb(texture), FrameColour(static_cast<int>(number) - 1))) << "frame " << frame;
+    if (shown.empty() || shown.back() != number) shown.push_back(number);
+  }
+  int loops = 0;
+  for (size_t i = 1; i < shown.size(); ++i) {
+    if (shown[i] < shown[i - 1]) {
+      EXPECT_EQ(shown[i - 1], 6u);
+      EXPECT_EQ(shown[i], 1u);
+      ++loops;
+    } else {
+      EXPECT_EQ(shown[i], shown[i - 1] + 1) << "no frame skipped at 60 game frames a second";
+    }
+  }
+  EXPECT_GE(loops, 3);
+
+  // Without a new decode nothing is uploaded: what is in the texture stays.
+  std::vector<uint8_t> marker(256 * 256 * 3, 200);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 256, GL_RGB, GL_UNSIGNED_BYTE, marker.data());
+  uploads = MovieImageUploadCount();
+  BlitMovieImage(StageMovieImage, 0, 0, 1, 1, 1);
+  EXPECT_EQ(MovieImageUploadCount(), uploads);
+  EXPECT_TRUE(AllOf(TextureRgb(texture), {200, 200, 200}));
+  GLint bound = 0;
+  BlitMovieImage(StageMovieImage, 0, 0, 1, 1, 1);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(static_cast<uint32_t>(bound), texture) << "the tile stays bound";
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(StageMovieGl, ASongMovieLargerThanTheImageIsCutToIt) {
+  GameMode = 6;  // keep-up
+  MachineTier = TierMedium;
+  MovieSpec spec;
+  spec.width = 320;
+  spec.height = 320;
+  spec.frames = 2;
+  spec.pixel = [](int, int x, int y) {
+    return Rgb{static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y & 0xFF), static_cast<uint8_t>(x >= 256 ? 250 : 10)};
+  };
+  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("kett.bik", spec));
+  char name[32] = "SCREEN1.TGA";
+  CreateSceneTexture(MaterialTextures, name, 0);
+  ASSERT_NE(StageMovieImage, nullptr);
+  std::vector<uint8_t> texels = TextureRgb(StageMovieImage->tileNames[0]);
+  ASSERT_EQ(texels.size(), 256u * 256u * 3u);
+  for (int y : {0, 1, 200, 255}) {
+    for (int x : {0, 128, 255}) {
+      const uint8_t* p = &texels[(static_cast<size_t>(y) * 256 + x) * 3];
+      EXPECT_EQ(p[0], x) << x << "," << y;
+      EXPECT_EQ(p[1], y) << x << "," << y;
+      EXPECT_EQ(p[2], 10) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(StageMovieGl, OtherMaterialsLoadTheirPicturesUnderTheirVenueNames) {
+  const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  testsupport::TestPicture picture = testsupport::TwoBandPicture(8, 4, red, blue);
+  for (const char* file : {"SCREEN1.TGA", "stage_concert2.tga", "TILE-3B.tga", "black-girl-1.tga"})
+    ASSERT_TRUE(testsupport::WriteTgaPicture(std::string("data/") + file, picture, 24)) << file;
+  struct Case {
+    const char* material;
+    int mode;
+    uint32_t tier;
+    const char* read;
+  } cases[] = {
+      {"SCREEN1.TGA", 8, TierFast, "SCREEN1.TGA"},         // practice: a still screen
+      {"SCREEN1.TGA", 4, TierSlow, "stage_concert2.tga"},  // slow machine in Concert 2
+      {"SCREEN1.TGA", 6, TierSlow, "SCREEN1.TGA"},
+      {"TILE-2.TGA", 6, TierFast, "TILE-3B.tga"},
+      {"CHOREOG1.BMP", 1, TierFast, "black-girl-1.tga"},  // read by the TGA reader whatever the name
+  };
+  int index = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.material);
+    GameMode = c.mode;
+    MachineTier = c.tier;
+    char name[32];
+    std::strcpy(name, c.material);
+    CreateSceneTexture(MaterialTextures, name, index);
+    EXPECT_STREQ(name, c.read);
+    ASSERT_NE(MaterialTextures[index], 0u);
+    int w = 0, h = 0;
+    std::vector<uint8_t> texels = TextureRgb(MaterialTextures[index], &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 4);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 2 < texels.size(); i += 3) colours.insert(texels[i] << 16 | texels[i + 1] << 8 | texels[i + 2]);
+    EXPECT_EQ(colours, (std::set<uint32_t>{0xFF0000u, 0x0000FFu}));
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, GL_LINEAR);
+    ++index;
+  }
+  EXPECT_EQ(StageMovie, nullptr);
+  EXPECT_TRUE(plat::CapturedMessageBoxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// A stage made by the factory from a hand-made 3DS file, drawn in the scene on a real window
+// and read back: which meshes show by venue and tier, the movie screen, and mesh 0's culling.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "gameplay/phrase_table.h"
+#include "platform/debug.h"
+#include "platform/display.h"
+#include "platform/msgbox.h"
+#include "render/dance_camera.h"
+#include "render/lights.h"
+#include "render/object_factory.h"
+#include "render/scene.h"
+#include "render/scene_objects.h"
+#include "render/stage.h"
+#include "shell/app.h"
+#include "shell/game_state.h"
+#include "shell/gl_window.h"
+#include "tests/support/font_picture.h"
+#include "tests/support/model_fixtures.h"
+#include "tests/support/paths.h"
+#include "tests/support/picture_files.h"
+
+using namespace fixtures;
+
+namespace {
+
+const uint8_t Red[4] = {255, 0, 0, 255};
+const uint8_t Green[4] = {0, 255, 0, 255};
+const uint8_t Blue[4] = {0, 0, 255, 255};
+const uint8_t Grey[4] = {128, 128, 128, 255};
+
+struct Rgb {
+  int r, g, b;
+};
+
+using Corner = std::array<float, 3>;
+
+// A quad given in the stage's own frame after its turn, in world units; written back through
+// the turn and the model scale into the file's z-up coordinates. Facing +z when front is true.
+Bytes Quad(const std::string& name, const std::string& material, float x0, float x1, bool front, float turn) {
+  Corner corners[4] = {{x0, -1, 0}, {x1, -1, 0}, {x1, 1, 0}, {x0, 1, 0}};
+  const float a = -turn * 3.14159265f / 180.0f;
+  std::vector<std::array<float, 3>> file;
+  for (const Corner& c : corners) {
+    float x = c[0] * std::cos(a) + c[2] * std::sin(a);
+    float z = -c[0] * std::sin(a) + c[2] * std::cos(a);
+    file.push_back({x / 0.035f, -z / 0.035f, c[1] / 0.035f});
+  }
+  std::vector<std::array<uint16_t, 3>> faces = front ? std::vector<std::array<uint16_t, 3>>{{0, 1, 2}, {0, 2, 3}}
+                                                     : std::vector<std::array<uint16_t, 3>>{{0, 2, 1}, {0, 3, 2}};
+  return NamedObject(name, Concat({VertexList(file), TexCoordList({{0, 0}, {1, 0}, {1, 1}, {0, 1}}),
+                                   FaceList(faces, MaterialGroup(material))}));
+}
+
+Bytes Materials() {
+  return Concat({Material("m0", "red.tga"), Material("m1", "grey.tga"), Material("m2", "green.tga"),
+                 Material("m3", "grey.tga"), Material("m4", "blue.tga")});
+}
+
+class StageGl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY")) return;
+    setenv("TANZORA_WINDOWED", "1", 1);
+    plat::CaptureDebugOutput(true);
+    windowMade = plat::CreateGameWindow("stage", 800, 600, 32) == plat::WindowStep::Ok;
+    plat::CaptureDebugOutput(false);
+    if (!windowMade) return;
+    ReSizeGLScene(800, 600);
+    InitGL();
+    SetFixedLightingState();
+    const std::string dir = testsupport::FreshTempDir("stage_gl");
+    if (chdir(dir.c_str()) != 0) return;
+    testsupport::WriteTgaPicture("data/red.tga", testsupport::SolidPicture(16, 16, Red), 24);
+    testsupport::WriteTgaPicture("data/green.tga", testsupport::SolidPicture(16, 16, Green), 24);
+    testsupport::WriteTgaPicture("data/blue.tga", testsupport::SolidPicture(16, 16, Blue), 24);
+    testsupport::WriteTgaPicture("data/grey.tga", testsupport::SolidPicture(16, 16, Grey), 24);
+    for (const char* bmp : {"data/ceiling-tile.bmp", "data/Backgrou.tga"}) {
+      std::string name(bmp);
+      if (name.back() == 'p') {
+        testsupport::WriteBmpPicture(name, testsupport::SolidPicture(16, 16, Grey));
+      } else {
+        testsupport::WriteTgaPicture(name, testsupport::SolidPicture(16, 16, Grey), 24);
+      }
+    }
+  }
+  static void TearDownTestSuite() {
+    ClearScene();
+    plat::DestroyGameWindow();
+  }
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) {
+      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
+      GTEST_SKIP() << "no DISPLAY";
+    }
+    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    plat::CaptureMessageBoxes(true);
+    CurrentState = StateHub;
+    ClearScene();
+    AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
+    ApplyLights(0.0f);
+  }
+  void TearDown() override {
+    ClearScene();
+    MachineTier = TierFast;
+    GameMode = ModeAudition1;
+    plat::CaptureMessageBoxes(false);
+  }
+
+  // The stage file of the mode's venue (ModelTable row), made by the factory at z = -10.
+  static void MakeStage(int mode, uint32_t tier, const Bytes& meshes, int row) {
+    GameMode = mode;
+    MachineTier = tier;
+    const char* files[] = {"data/Stage1-14.3ds", "data/Kett-Stage05.3ds", "data/practice08.3ds"};
+    ASSERT_TRUE(WriteFile(files[row - 4], Primary(Editor(Concat({Materials(), meshes})))));
+    CreateSceneObject(ObjectDescriptor{}, 0);
+    ObjectDescriptor stage{};
+    stage.model = row;
+    stage.kind = KindStage;
+    stage.z = -10.0f;
+    SceneObject* object = CreateSceneObject(stage, 1);
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(static_cast<StageObject*>(object)->model.objectCount, 3);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderScene();
+    glFinish();
+  }
+  static Rgb Pixel(int x, int y) {
+    uint8_t p[4] = {0, 0, 0, 0};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return Rgb{p[0], p[1], p[2]};
+  }
+  static bool Background(Rgb p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+  static bool Mostly(Rgb p, char channel) {
+    int c = channel == 'r' ? p.r : channel == 'g' ? p.g : p.b;
+    int others = channel == 'r' ? std::max(p.g, p.b) : channel == 'g' ? std::max(p.r, p.b) : std::max(p.r, p.g);
+    return c > 40 && c > others + 30;
+  }
+  static bool White(Rgb p) { return p.r > 100 && std::abs(p.r - p.g) < 10 && std::abs(p.g - p.b) < 10; }
+
+  static bool windowMade;
+};
+bool StageGl::windowMade = false;
+
+// Columns on screen: left x 255, middle 400, right 545, all at mid height.
+constexpr int Left = 255, Middle = 400, Right = 545, Mid = 300;
+
+}  // namespace
+
+TEST_F(StageGl, AuditionHallShowsEveryMeshAndTheMovieOnMaterialFourOfFasterMachines) {
+  const float turn = 15.0f;
+  Bytes meshes = Concat({Quad("a", "m0", -2.8f, -1.2f, true, turn), Quad("screen", "m4", -0.8f, 0.8f, true, turn),
+                         Quad("c", "m2", 1.2f, 2.8f, true, turn)});
+  MakeStage(ModeAudition1, TierSlow, meshes, 5);
+  EXPECT_TRUE(Mostly(Pixel(Left, Mid), 'r'));
+  EXPECT_TRUE(Mostly(Pixel(Middle, Mid), 'b')) << "a slow machine shows the screen's own picture";
+  EXPECT_TRUE(Mostly(Pixel(Right, Mid), 'g'));
+  EXPECT_TRUE(Background(Pixel(Middle, 550)));
+
+  ClearScene();
+  MakeStage(ModeAudition1, TierFast, meshes, 5);
+  Rgb screen = Pixel(Middle, Mid);
+  EXPECT_FALSE(Background(screen));
+  EXPECT_FALSE(Mostly(screen, 'b')) << "the movie texture (none open: untextured) replaces it";
+  EXPECT_TRUE(Mostly(Pixel(Left, Mid), 'r'));
+}
+
+TEST_F(StageGl, ConcertHallNeverDrawsMeshOne) {
+  const float turn = -140.0f;
+  Bytes meshes = Concat({Quad("a", "m0", -2.8f, -1.2f, true, turn), Quad("b", "m1", -0.8f, 0.8f, true, turn),
+                         Quad("c", "m2", 1.2f, 2.8f, true, turn)});
+  MakeStage(ModeConcert1, TierSlow, meshes, 4);
+  EXPECT_TRUE(Mostly(Pixel(Left, Mid), 'r'));
+  EXPECT_TRUE(Background(Pixel(Middle, Mid)));
+  EXPECT_TRUE(Mostly(Pixel(Right, Mid), 'g'));
+}
+
+TEST_F(StageGl, PracticeStudioCullsTheBackOfMeshZeroOnly) {
+  const float turn = 180.0f;
+  Bytes meshes = Concat({Quad("a", "m0", -2.8f, -1.2f, false, turn), Quad("b", "m1", -0.8f, 0.8f, true, turn),
+                         Quad("c", "m2", 1.2f, 2.8f, false, turn)});
+  MakeStage(ModePractice, TierFast, meshes, 6);
+  EXPECT_TRUE(Background(Pixel(Left, Mid))) << "mesh 0 turned away is culled";
+  EXPECT_FALSE(Background(Pixel(Middle, Mid)));
+  EXPECT_TRUE(Mostly(Pixel(Right, Mid), 'g')) << "later meshes show both faces";
+}
