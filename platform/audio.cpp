@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kBaseMixRate = 44100;
 constexpr int kMaxMixRate = 192000;
-constexpr uint64_t kOne = uint64_t(1) << 32;  // 1.0 in the mixer's 32.32 source cursor
 constexpr size_t kFeedKeepFrames = 1 << 16;   // played feed data is dropped in blocks this big
 constexpr size_t kMaxSoundFileBytes = size_t(256) << 20;
 constexpr uint64_t kWallChunkFrames = 4096;

@@ -183,10 +183,12 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
     uploads = MovieImageUploadCount();
     DanceFrame(1.0 / 60.0);
     ASSERT_EQ(MovieImageUploadCount(), uploads + 1) << "frame " << frame;
-    uint32_t number = StageMovie->lastFrameNumber;
-    ASSERT_GE(number, 1u);
-    ASSERT_LE(number, 6u);
-    ASSERT_TRUE(AllOf(TextureRgb(texture), FrameColour(static_cast<int>(number) - 1))) << "frame " << frame;
+    std::vector<uint8_t> texels = TextureRgb(texture);
+    int index = testsupport::FrameOfColour({texels[0], texels[1], texels[2]});
+    ASSERT_GE(index, 0) << "frame " << frame;
+    ASSERT_LT(index, 6) << "frame " << frame;
+    ASSERT_TRUE(AllOf(texels, FrameColour(index))) << "frame " << frame;
+    uint32_t number = static_cast<uint32_t>(index) + 1;
     if (shown.empty() || shown.back() != number) shown.push_back(number);
   }
   int loops = 0;

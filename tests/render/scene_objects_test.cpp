@@ -277,7 +277,9 @@ TEST(DanceFrame, DancersAnimateOnlyWhenTheDanceLetsThem) {
     float step = -1.0f;
     const bool animates = AnimationStep(c.kind, 0.1f, &step);
     EXPECT_EQ(animates, c.animates) << "kind " << c.kind << " state " << c.state << " t " << c.time;
-    if (animates) EXPECT_FLOAT_EQ(step, c.step) << "kind " << c.kind;
+    if (animates) {
+      EXPECT_FLOAT_EQ(step, c.step) << "kind " << c.kind;
+    }
   }
   CurrentState = savedState;
   DancePhase = savedPhase;

@@ -82,14 +82,9 @@ class StageGl : public ::testing::Test {
     testsupport::WriteTgaPicture("data/green.tga", testsupport::SolidPicture(16, 16, Green), 24);
     testsupport::WriteTgaPicture("data/blue.tga", testsupport::SolidPicture(16, 16, Blue), 24);
     testsupport::WriteTgaPicture("data/grey.tga", testsupport::SolidPicture(16, 16, Grey), 24);
-    for (const char* bmp : {"data/ceiling-tile.bmp", "data/Backgrou.tga"}) {
-      std::string name(bmp);
-      if (name.back() == 'p') {
-        testsupport::WriteBmpPicture(name, testsupport::SolidPicture(16, 16, Grey));
-      } else {
-        testsupport::WriteTgaPicture(name, testsupport::SolidPicture(16, 16, Grey), 24);
-      }
-    }
+    // The stage rows' own first pictures.
+    testsupport::WriteBmpPicture("data/ceiling-tile.bmp", testsupport::SolidPicture(16, 16, Grey));
+    testsupport::WriteTgaPicture("data/Backgrou.tga", testsupport::SolidPicture(16, 16, Grey), 24);
   }
   static void TearDownTestSuite() {
     ClearScene();

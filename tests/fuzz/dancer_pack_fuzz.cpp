@@ -1,0 +1,19 @@
+// Any bytes as a dancer pack: the read stops inside the bytes, and the meshes kept are whole.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "render/formats/dancer_pack.h"
+#include "render/md3_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Md3ModelData model;
+  ReadDancerPack(&model, data, size, nullptr);
+  for (const MeshObject& mesh : model.meshes) {
+    if (mesh.texCoords.size() != static_cast<size_t>(mesh.vertexCount) * 2) std::abort();
+    for (const MeshFace& face : mesh.faces)
+      for (int k = 0; k < 3; ++k)
+        if (face.vertexIndex[k] < 0 || face.vertexIndex[k] >= mesh.vertexCount) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,201 @@
+// The MD3 dancers drawn in the scene from hand-made packs on a real window and read back: the
+// frame shown (and kept within the mesh), the animation of the chart slot, the lead's two-mesh
+// body with its culling, and a holder without meshes.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "frontend/progress.h"
+#include "gameplay/dance_state.h"
+#include "gameplay/lanes.h"
+#include "gameplay/phrase_table.h"
+#include "platform/debug.h"
+#include "platform/display.h"
+#include "platform/msgbox.h"
+#include "render/dancer_drawing.h"
+#include "render/formats/dancer_pack.h"
+#include "render/lights.h"
+#include "render/object_factory.h"
+#include "render/scene.h"
+#include "render/scene_objects.h"
+#include "shell/app.h"
+#include "shell/game_state.h"
+#include "shell/gl_window.h"
+#include "tests/support/model_fixtures.h"
+#include "tests/support/paths.h"
+
+using namespace fixtures;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// An upright triangle of the back-up dancer's model frame (z up, drawn turned -90 about x):
+// world (x, y) = model (x, z). Frame f moves it by shift x f in world x.
+Md3MeshSpec PartnerTriangle(int frames, float x, float shift, bool front = true) {
+  Md3MeshSpec mesh;
+  mesh.frames = frames;
+  for (int f = 0; f < frames; ++f) {
+    float cx = x + shift * f;
+    mesh.vertices.push_back({static_cast<int16_t>((cx - 0.6f) * 64), 0, static_cast<int16_t>(-0.6f * 64)});
+    mesh.vertices.push_back({static_cast<int16_t>((cx + 0.6f) * 64), 0, static_cast<int16_t>(-0.6f * 64)});
+    mesh.vertices.push_back({static_cast<int16_t>(cx * 64), 0, static_cast<int16_t>(0.8f * 64)});
+  }
+  mesh.texCoords = {{0, 0}, {1, 0}, {0.5f, 1}};
+  // Seen from +z, 0 1 2 runs counter-clockwise: a front face.
+  mesh.triangles = {front ? std::array<int32_t, 3>{0, 1, 2} : std::array<int32_t, 3>{0, 2, 1}};
+  return mesh;
+}
+
+// The lead's frame turns once more: world (x, y) = model (-y, z).
+Md3MeshSpec LeadTriangle(float x, bool front) {
+  Md3MeshSpec mesh;
+  mesh.frames = 1;
+  mesh.vertices = {{0, static_cast<int16_t>(-(x - 0.6f) * 64), static_cast<int16_t>(-0.6f * 64)},
+                   {0, static_cast<int16_t>(-(x + 0.6f) * 64), static_cast<int16_t>(-0.6f * 64)},
+                   {0, static_cast<int16_t>(-x * 64), static_cast<int16_t>(0.8f * 64)}};
+  mesh.texCoords = {{0, 0}, {1, 0}, {0.5f, 1}};
+  mesh.triangles = {front ? std::array<int32_t, 3>{0, 1, 2} : std::array<int32_t, 3>{0, 2, 1}};
+  return mesh;
+}
+
+class DancerGl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY")) return;
+    setenv("TANZORA_WINDOWED", "1", 1);
+    plat::CaptureDebugOutput(true);
+    windowMade = plat::CreateGameWindow("dancers", 800, 600, 32) == plat::WindowStep::Ok;
+    plat::CaptureDebugOutput(false);
+    if (!windowMade) return;
+    ReSizeGLScene(800, 600);
+    InitGL();
+    SetFixedLightingState();
+  }
+  static void TearDownTestSuite() { plat::DestroyGameWindow(); }
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) {
+      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
+      GTEST_SKIP() << "no DISPLAY";
+    }
+    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    plat::CaptureMessageBoxes(true);
+    CurrentState = StateDance;
+    DancePhase = PhaseDancing;
+    GameMode = ModeConcert1;
+    ClearScene();
+    AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
+    ApplyLights(0.0f);
+    CreateSceneObject(ObjectDescriptor{}, 0);
+  }
+  void TearDown() override {
+    ClearScene();
+    for (DancerRegistry* r : {&LeadDancerModels, &BackupDancerModels})
+      while (!r->empty()) {
+        delete r->begin()->second;
+        r->erase(r->begin());
+      }
+    CurrentState = StateHub;
+    DancePhase = PhaseLeadIn;
+    plat::CaptureMessageBoxes(false);
+  }
+
+  static LeadDancerObject* Holder(DancerRegistry& registry, int character, const std::vector<Bytes>& images) {
+    auto* holder = new LeadDancerObject;
+    holder->kind = KindDancerPack;
+    Bytes pack = DancerPack(images);
+    EXPECT_EQ(ReadDancerPack(&holder->model.data, pack.data(), pack.size(), nullptr), PackReadResult::Ok);
+    registry[character] = holder;
+    return holder;
+  }
+  template <class Dancer>
+  static Dancer* Place(Dancer* d, int id) {
+    d->id = id;
+    d->position = Vector3{0, 0, -5};
+    d->scale = Vector3{1, 1, 1};
+    d->visible = 1;
+    EXPECT_TRUE(RegisterObject(d));
+    return d;
+  }
+  static void Frame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderScene();
+    glFinish();
+  }
+  static bool Drawn(int x, int y) {
+    uint8_t p[4] = {0, 0, 0, 0};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return p[0] || p[1] || p[2];
+  }
+  // World x at z = -5 to a window column (45 degrees of height, 4:3).
+  static int Column(float x) { return static_cast<int>(400 + x / (5 * 0.41421356f * 4 / 3) * 400); }
+
+  static bool windowMade;
+};
+bool DancerGl::windowMade = false;
+
+}  // namespace
+
+TEST_F(DancerGl, PartnerShowsItsCurrentFrameKeptWithinTheMesh) {
+  BackupCharacter = 0;
+  Holder(BackupDancerModels, 0, {Md3PackImage({PartnerTriangle(3, -2.0f, 2.0f)})});
+  auto* partner = Place(new BackupDancerObject, 4);
+  const int y = 300;
+  struct Case {
+    int anim, frame;
+    float shownX;
+  } cases[] = {
+      {0, 0, -2.0f}, {0, 1, 0.0f}, {0, 2, 2.0f},
+      {0, 40, 2.0f},  // past the frame count: the last frame
+      {0, -3, -2.0f},
+      {9, 1, 0.0f},  // an animation the pack does not hold: the idle one
+  };
+  for (const Case& c : cases) {
+    partner->model.curAnim = c.anim;
+    partner->model.curFrame = c.frame;
+    Frame();
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+      EXPECT_EQ(Drawn(Column(x), y), x == c.shownX) << "anim " << c.anim << " frame " << c.frame << " at x " << x;
+    }
+  }
+  partner->visible = 0;
+  Frame();
+  EXPECT_FALSE(Drawn(Column(-2.0f), y)) << "a hidden dancer is not drawn";
+}
+
+TEST_F(DancerGl, LeadDrawsTheMoveOfItsChartSlotWithBodyAndPonytail) {
+  LeadCharacter = 3;
+  // Animation 0: two meshes on the left; animation 1: a front-facing body in the middle and a
+  // back-facing ponytail on the right. The two-mesh drawing culls front faces.
+  Holder(LeadDancerModels, 3,
+         {Md3PackImage({LeadTriangle(-2.0f, false), LeadTriangle(-2.0f, false)}),
+          Md3PackImage({LeadTriangle(0.0f, true), LeadTriangle(2.0f, false)})});
+  auto* lead = Place(new LeadDancerObject, 3);
+  MoveQueue.ids[5] = 1;
+  lead->model.curAnim = 5;
+  lead->model.curFrame = 0;
+  Frame();
+  EXPECT_FALSE(Drawn(Column(-2.0f), 300)) << "animation 0 is not the slot's move";
+  EXPECT_FALSE(Drawn(Column(0.0f), 300)) << "front faces are culled";
+  EXPECT_TRUE(Drawn(Column(2.0f), 300));
+
+  MoveQueue.ids[5] = 0;
+  Frame();
+  EXPECT_TRUE(Drawn(Column(-2.0f), 300));
+  EXPECT_FALSE(Drawn(Column(2.0f), 300));
+  MoveQueue.ids[5] = 0;
+}
+
+TEST_F(DancerGl, AHolderWithoutMeshesDrawsNothing) {
+  BackupCharacter = 1;
+  Holder(BackupDancerModels, 1, {});
+  auto* partner = Place(new BackupDancerObject, 4);
+  partner->model.curFrame = 3;
+  Frame();
+  for (float x : {-2.0f, 0.0f, 2.0f}) EXPECT_FALSE(Drawn(Column(x), 300));
+}
