@@ -22,6 +22,7 @@ uint8_t CheerFadeIn = 0;
 uint8_t CheerFadeOut = 0;
 float CheerFadeLevel = 0.0f;
 int CheerSoundId = -1;
+int CurrentVoiceClip = -1;
 
 namespace {
 

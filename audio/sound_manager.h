@@ -45,6 +45,8 @@ extern uint8_t CheerFadeIn;
 extern uint8_t CheerFadeOut;
 extern float CheerFadeLevel;
 extern int CheerSoundId;  // the crowd cheer, -1 for none
+// The sound id of the current screen voice-over (the dance intro waits for it); -1 for none.
+extern int CurrentVoiceClip;
 
 constexpr int MaxSoundPath = 255;  // longest full path kept in a name
 

@@ -17,8 +17,6 @@ int32_t OutroClip = -1;
 int32_t LastPraise = 0;
 int32_t LastCriticism = 0;
 int32_t VoiceHistory[3][3];
-// Weak: the sound manager's own definition, when it has one, takes its place.
-__attribute__((weak)) int CurrentVoiceClip = -1;
 
 static bool VoiceHistoryReady = false;
 

@@ -21,9 +21,6 @@ extern int32_t OutroClip;
 extern int32_t LastPraise;
 extern int32_t LastCriticism;
 
-// The sound id of the current screen voice-over (the dance intro waits for it); -1 for none.
-extern int CurrentVoiceClip;
-
 // Per speaker, the pool indexes of its last three picks, newest first, -1 for none. Carries
 // over from dance to dance for the whole run.
 extern int32_t VoiceHistory[3][3];
