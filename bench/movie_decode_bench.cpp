@@ -17,18 +17,18 @@ namespace {
 std::string BenchMovie(int width, int height) {
   std::filesystem::path path = std::filesystem::temp_directory_path() /
                                ("tanzora_movie_bench_" + std::to_string(width) + "x" + std::to_string(height) + ".bik");
-  testsupport::MovieSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.frames = 60;
-  spec.codec = testsupport::MovieCodec::Mpeg4;
+  testsupport::TestMovie clip;
+  clip.width = width;
+  clip.height = height;
+  clip.frames = 60;
+  clip.codec = testsupport::MovieCodec::Mpeg4;
   // A moving gradient, so every frame costs what a real picture does.
-  spec.pixel = [](int n, int x, int y) {
+  clip.pixel = [](int n, int x, int y) {
     return testsupport::Rgb{static_cast<uint8_t>(x + n * 4), static_cast<uint8_t>(y + n * 2),
                             static_cast<uint8_t>((x ^ y) + n)};
   };
   std::string error;
-  if (!testsupport::WriteMovie(path.string(), spec, &error)) return "";
+  if (!testsupport::WriteMovie(path.string(), clip, &error)) return "";
   return path.string();
 }
 

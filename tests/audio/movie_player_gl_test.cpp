@@ -35,7 +35,7 @@
 namespace {
 
 using testsupport::FrameColour;
-using testsupport::MovieSpec;
+using testsupport::TestMovie;
 using testsupport::Rgb;
 
 // The screen's pixel at (x, y) counted from the top left: what the X server shows in the game
@@ -135,9 +135,9 @@ class MoviePlayerGl : public ::testing::Test {
       ASSERT_EQ(chdir(oldDir_), 0);
     }
   }
-  void Write(const std::string& path, const MovieSpec& spec) {
+  void Write(const std::string& path, const TestMovie& clip) {
     std::string error;
-    ASSERT_TRUE(testsupport::WriteMovie(path, spec, &error)) << error;
+    ASSERT_TRUE(testsupport::WriteMovie(path, clip, &error)) << error;
   }
 
   static bool windowMade;
@@ -147,11 +147,11 @@ class MoviePlayerGl : public ::testing::Test {
 bool MoviePlayerGl::windowMade = false;
 
 TEST_F(MoviePlayerGl, ShowsEveryFrameInOrderCentredAndLeavesTheLastOnScreen) {
-  MovieSpec spec;
-  spec.width = 640;
-  spec.height = 480;
-  spec.frames = 8;
-  ASSERT_NO_FATAL_FAILURE(Write("data/movies/fennisk.bik", spec));
+  TestMovie clip;
+  clip.width = 640;
+  clip.height = 480;
+  clip.frames = 8;
+  ASSERT_NO_FATAL_FAILURE(Write("data/movies/fennisk.bik", clip));
   EXPECT_EQ(PlayMovie("data//movies//fennisk.bik", 1), 0);
   EXPECT_TRUE(plat::CapturedMessageBoxes().empty());
   ASSERT_EQ(seen.frames, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -170,11 +170,11 @@ TEST_F(MoviePlayerGl, ShowsEveryFrameInOrderCentredAndLeavesTheLastOnScreen) {
 }
 
 TEST_F(MoviePlayerGl, AMovieOfAnotherHeightStartsAtTheTopLeft) {
-  MovieSpec spec;
-  spec.width = 320;
-  spec.height = 240;
-  spec.frames = 2;
-  ASSERT_NO_FATAL_FAILURE(Write("media/data/movies/Zelvane_VV03.bik", spec));
+  TestMovie clip;
+  clip.width = 320;
+  clip.height = 240;
+  clip.frames = 2;
+  ASSERT_NO_FATAL_FAILURE(Write("media/data/movies/Zelvane_VV03.bik", clip));
   EXPECT_EQ(PlayMovie("data//movies//Zelvane_VV03.bik", 0), 0);  // under the media root
   ASSERT_EQ(seen.frames.size(), 2u);
   EXPECT_TRUE(Near(ScreenPixel(2, 2), FrameColour(1)));
@@ -184,9 +184,9 @@ TEST_F(MoviePlayerGl, AMovieOfAnotherHeightStartsAtTheTopLeft) {
 }
 
 TEST_F(MoviePlayerGl, EscSkipsTheMovieAndIsNotSeenAfterwards) {
-  MovieSpec spec;
-  spec.frames = 10;
-  ASSERT_NO_FATAL_FAILURE(Write("data/movies/Zelvane_Exit.bik", spec));
+  TestMovie clip;
+  clip.frames = 10;
+  ASSERT_NO_FATAL_FAILURE(Write("data/movies/Zelvane_Exit.bik", clip));
   // Pressed during the movie: it stops after the frame on screen.
   seen.escAfter = 3;
   EXPECT_EQ(PlayMovie("data//movies//Zelvane_Exit.bik", 1), 0);
@@ -206,9 +206,9 @@ TEST_F(MoviePlayerGl, EscSkipsTheMovieAndIsNotSeenAfterwards) {
 }
 
 TEST_F(MoviePlayerGl, TheBlankingSwapsFollowTheCountsParityAndTheDriver) {
-  MovieSpec spec;
-  spec.frames = 1;
-  ASSERT_NO_FATAL_FAILURE(Write("data/movies/qjxlogo_url.bik", spec));
+  TestMovie clip;
+  clip.frames = 1;
+  ASSERT_NO_FATAL_FAILURE(Write("data/movies/qjxlogo_url.bik", clip));
   struct Case {
     uint32_t before;
     int32_t geForce;
@@ -246,13 +246,13 @@ TEST_F(MoviePlayerGl, AMovieThatDoesNotOpenShowsTheLibrarysReason) {
 }
 
 TEST_F(MoviePlayerGl, AFrameCountOfZeroOrAWrongOneDoesNotHoldThePlayer) {
-  MovieSpec none;
+  TestMovie none;
   none.frames = 0;
   ASSERT_NO_FATAL_FAILURE(Write("data/movies/empty.bik", none));
   EXPECT_EQ(PlayMovie("data//movies//empty.bik", 1), 0);
   EXPECT_EQ(seen.frames.size(), 1u) << "one black frame, then the end";
 
-  MovieSpec five;
+  TestMovie five;
   five.frames = 5;
   ASSERT_NO_FATAL_FAILURE(Write("data/movies/five.bik", five));
   struct Case {
@@ -273,10 +273,10 @@ TEST_F(MoviePlayerGl, TheMoviesSoundPlaysThroughTheGamesEngine) {
   UseSilentMixer(true);
   ASSERT_TRUE(InitSoundSystem());
   size_t streamsBefore = AudioEngine->StreamCount();
-  MovieSpec spec;
-  spec.frames = 3;
-  spec.withSound = true;
-  ASSERT_NO_FATAL_FAILURE(Write("data/movies/Zelvane_Intro.bik", spec));
+  TestMovie clip;
+  clip.frames = 3;
+  clip.withSound = true;
+  ASSERT_NO_FATAL_FAILURE(Write("data/movies/Zelvane_Intro.bik", clip));
   EXPECT_EQ(PlayMovie("data//movies//Zelvane_Intro.bik", 1), 0);
   ASSERT_EQ(seen.sound.size(), 3u);
   EXPECT_TRUE(seen.sound[0]);

@@ -29,7 +29,7 @@
 namespace {
 
 using testsupport::FrameColour;
-using testsupport::MovieSpec;
+using testsupport::TestMovie;
 using testsupport::Rgb;
 
 std::vector<uint8_t> TextureRgb(uint32_t texture, int* width = nullptr, int* height = nullptr) {
@@ -99,9 +99,9 @@ class StageMovieGl : public ::testing::Test {
       ASSERT_EQ(chdir(oldDir_), 0);
     }
   }
-  void WriteSongMovie(const std::string& name, MovieSpec spec) {
+  void WriteSongMovie(const std::string& name, TestMovie clip) {
     std::string error;
-    ASSERT_TRUE(testsupport::WriteMovie("media/data/movies/" + name, spec, &error)) << error;
+    ASSERT_TRUE(testsupport::WriteMovie("media/data/movies/" + name, clip, &error)) << error;
   }
   // One frame of the dance with the song movie on, in the dance state's order.
   static void DanceFrame(double dt) {
@@ -157,11 +157,11 @@ TEST_F(StageMovieGl, TheImageStartsAsGreyTilesOfTheRightSizes) {
 TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) {
   GameMode = 4;  // Concert 2
   MachineTier = TierFast;
-  MovieSpec spec;
-  spec.width = spec.height = 256;
-  spec.frames = 6;
-  spec.framesPerSecond = 10;
-  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("velvix.bik", spec));
+  TestMovie clip;
+  clip.width = clip.height = 256;
+  clip.frames = 6;
+  clip.framesPerSecond = 10;
+  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("velvix.bik", clip));
 
   uint32_t uploads = MovieImageUploadCount();
   char name[32] = "SCREEN1.TGA";
@@ -222,14 +222,14 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
 TEST_F(StageMovieGl, ASongMovieLargerThanTheImageIsCutToIt) {
   GameMode = 6;  // keep-up
   MachineTier = TierMedium;
-  MovieSpec spec;
-  spec.width = 320;
-  spec.height = 320;
-  spec.frames = 2;
-  spec.pixel = [](int, int x, int y) {
+  TestMovie clip;
+  clip.width = 320;
+  clip.height = 320;
+  clip.frames = 2;
+  clip.pixel = [](int, int x, int y) {
     return Rgb{static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y & 0xFF), static_cast<uint8_t>(x >= 256 ? 250 : 10)};
   };
-  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("kett.bik", spec));
+  ASSERT_NO_FATAL_FAILURE(WriteSongMovie("kett.bik", clip));
   char name[32] = "SCREEN1.TGA";
   CreateSceneTexture(MaterialTextures, name, 0);
   ASSERT_NE(StageMovieImage, nullptr);

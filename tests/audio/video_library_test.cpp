@@ -15,7 +15,7 @@
 namespace {
 
 using testsupport::FrameColour;
-using testsupport::MovieSpec;
+using testsupport::TestMovie;
 using testsupport::Rgb;
 
 class VideoLibrary : public ::testing::Test {
@@ -30,9 +30,9 @@ class VideoLibrary : public ::testing::Test {
     plat::UseTestClock(false);
     plat::CaptureDebugOutput(false);
   }
-  BinkMovie* OpenWritten(const MovieSpec& spec, uint32_t flags = BinkOpenSongMovie) {
+  BinkMovie* OpenWritten(const TestMovie& clip, uint32_t flags = BinkOpenSongMovie) {
     std::string path = dir_ + "/movie.bik", error;
-    EXPECT_TRUE(testsupport::WriteMovie(path, spec, &error)) << error;
+    EXPECT_TRUE(testsupport::WriteMovie(path, clip, &error)) << error;
     movie_ = BinkOpen(path.c_str(), flags);
     EXPECT_TRUE(movie_) << BinkGetError();
     return movie_;
@@ -50,9 +50,9 @@ class VideoLibrary : public ::testing::Test {
 };
 
 TEST_F(VideoLibrary, FramesCountFromOneAndTheSongMovieLoopsByWritingZero) {
-  MovieSpec spec;
-  spec.frames = 6;
-  ASSERT_TRUE(OpenWritten(spec));
+  TestMovie clip;
+  clip.frames = 6;
+  ASSERT_TRUE(OpenWritten(clip));
   EXPECT_EQ(movie_->width, 64u);
   EXPECT_EQ(movie_->height, 48u);
   EXPECT_EQ(movie_->frameCount, 6u);
@@ -87,9 +87,9 @@ TEST_F(VideoLibrary, FramesCountFromOneAndTheSongMovieLoopsByWritingZero) {
 }
 
 TEST_F(VideoLibrary, ACountLargerThanTheFileIsLoweredToWhatIsThere) {
-  MovieSpec spec;
-  spec.frames = 4;
-  ASSERT_TRUE(OpenWritten(spec));
+  TestMovie clip;
+  clip.frames = 4;
+  ASSERT_TRUE(OpenWritten(clip));
   movie_->frameCount = 1000;  // as a file that claims more than it holds
   int shown = 0;
   while (BinkDoFrame(movie_) && shown < 1000) {
@@ -104,13 +104,13 @@ TEST_F(VideoLibrary, ACountLargerThanTheFileIsLoweredToWhatIsThere) {
 TEST_F(VideoLibrary, TheCopyStaysInsideTheCallersRows) {
   // A song movie larger than the stage's 256 by 256 image: without a width the copy would run
   // 320 pixels into every 256-pixel row and past the end of the image.
-  MovieSpec spec;
-  spec.width = 320;
-  spec.height = 300;
-  spec.frames = 1;
-  spec.pixel = [](int, int x, int y) { return Rgb{static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y & 0xFF),
+  TestMovie clip;
+  clip.width = 320;
+  clip.height = 300;
+  clip.frames = 1;
+  clip.pixel = [](int, int x, int y) { return Rgb{static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y & 0xFF),
                                                   static_cast<uint8_t>(x >= 256 ? 250 : 10)}; };
-  ASSERT_TRUE(OpenWritten(spec));
+  ASSERT_TRUE(OpenWritten(clip));
   ASSERT_EQ(BinkDoFrame(movie_), 1);
   const int pitch = 768, rows = 256;
   std::vector<uint8_t> image(pitch * rows + 4096, 0x33);
@@ -131,10 +131,10 @@ TEST_F(VideoLibrary, TheCopyStaysInsideTheCallersRows) {
 }
 
 TEST_F(VideoLibrary, WaitSaysWhenTheCurrentFrameIsDue) {
-  MovieSpec spec;
-  spec.frames = 5;
-  spec.framesPerSecond = 10;
-  ASSERT_TRUE(OpenWritten(spec));
+  TestMovie clip;
+  clip.frames = 5;
+  clip.framesPerSecond = 10;
+  ASSERT_TRUE(OpenWritten(clip));
   plat::UseTestClock(true);
   plat::SetTestClock(3.0);
   EXPECT_EQ(BinkWait(movie_), 0);

@@ -19,7 +19,7 @@ namespace {
 using testsupport::FrameColour;
 using testsupport::MovieCodec;
 using testsupport::MovieContainer;
-using testsupport::MovieSpec;
+using testsupport::TestMovie;
 using testsupport::Rgb;
 
 struct VideoCloser {
@@ -38,10 +38,10 @@ class VideoTest : public ::testing::Test {
     plat::UseTestClock(false);
   }
 
-  std::string Write(const std::string& name, const MovieSpec& spec) {
+  std::string Write(const std::string& name, const TestMovie& clip) {
     std::string path = dir_ + "/" + name;
     std::string error;
-    EXPECT_TRUE(testsupport::WriteMovie(path, spec, &error)) << error;
+    EXPECT_TRUE(testsupport::WriteMovie(path, clip, &error)) << error;
     return path;
   }
 
@@ -85,12 +85,12 @@ TEST_F(VideoTest, CountsAndDecodesFramesInEveryContainerAndCodec) {
   int i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(i);
-    MovieSpec spec;
-    spec.container = c.container;
-    spec.codec = c.codec;
-    spec.frames = c.frames;
-    spec.framesPerSecond = 15;
-    VideoPtr video = Open(Write("clip" + std::to_string(i++) + ".bik", spec));
+    TestMovie clip;
+    clip.container = c.container;
+    clip.codec = c.codec;
+    clip.frames = c.frames;
+    clip.framesPerSecond = 15;
+    VideoPtr video = Open(Write("clip" + std::to_string(i++) + ".bik", clip));
     ASSERT_TRUE(video);
     plat::VideoInfo info = plat::GetVideoInfo(video.get());
     EXPECT_EQ(info.width, 64);
@@ -108,11 +108,11 @@ TEST_F(VideoTest, CountsAndDecodesFramesInEveryContainerAndCodec) {
 }
 
 TEST_F(VideoTest, GoingBackRewindsAndThePastTheEndFrameKeepsTheLastPicture) {
-  MovieSpec spec;
-  spec.frames = 10;
+  TestMovie clip;
+  clip.frames = 10;
   for (MovieContainer container : {MovieContainer::Avi, MovieContainer::Nut}) {
-    spec.container = container;
-    VideoPtr video = Open(Write(container == MovieContainer::Avi ? "a.bik" : "n.bik", spec));
+    clip.container = container;
+    VideoPtr video = Open(Write(container == MovieContainer::Avi ? "a.bik" : "n.bik", clip));
     ASSERT_TRUE(video);
     ASSERT_TRUE(plat::DecodeVideoFrame(video.get(), 9));
     // A looping song movie: back to the first frame, then on through the whole movie again.
@@ -133,15 +133,15 @@ TEST_F(VideoTest, GoingBackRewindsAndThePastTheEndFrameKeepsTheLastPicture) {
 }
 
 TEST_F(VideoTest, OpensByContentWhateverTheName) {
-  MovieSpec spec;
-  spec.frames = 3;
+  TestMovie clip;
+  clip.frames = 3;
   for (const char* name : {"song.bik", "SONG.BIK", "clip.mp3", "noextension", "picture.tga"}) {
-    VideoPtr video = Open(Write(name, spec));
+    VideoPtr video = Open(Write(name, clip));
     ASSERT_TRUE(video) << name;
     EXPECT_EQ(plat::GetVideoInfo(video.get()).frameCount, 3) << name;
   }
   // The game's own spelling of a path: backslashes and a case that differs from the disk's.
-  Write("Kett.bik", spec);
+  Write("Kett.bik", clip);
   std::string gamePath = dir_ + "\\KETT.bik";
   EXPECT_TRUE(Open(gamePath));
 }
@@ -176,12 +176,12 @@ TEST_F(VideoTest, FilesThatAreNoMovieFailWithAReason) {
 }
 
 TEST_F(VideoTest, TheCopyIsClippedToTheDestination) {
-  MovieSpec spec;
-  spec.width = 96;
-  spec.height = 40;
-  spec.frames = 1;
-  spec.pixel = [](int, int x, int y) { return Rgb{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 4), 77}; };
-  VideoPtr video = Open(Write("wide.bik", spec));
+  TestMovie clip;
+  clip.width = 96;
+  clip.height = 40;
+  clip.frames = 1;
+  clip.pixel = [](int, int x, int y) { return Rgb{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 4), 77}; };
+  VideoPtr video = Open(Write("wide.bik", clip));
   ASSERT_TRUE(video);
   ASSERT_TRUE(plat::DecodeVideoFrame(video.get(), 0));
 
@@ -222,9 +222,9 @@ TEST_F(VideoTest, TheCopyIsClippedToTheDestination) {
 }
 
 TEST_F(VideoTest, NothingToCopyBeforeTheFirstDecodeOrInAMovieWithoutFrames) {
-  MovieSpec spec;
-  spec.frames = 0;
-  VideoPtr empty = Open(Write("empty.bik", spec));
+  TestMovie clip;
+  clip.frames = 0;
+  VideoPtr empty = Open(Write("empty.bik", clip));
   ASSERT_TRUE(empty);
   EXPECT_EQ(plat::GetVideoInfo(empty.get()).frameCount, 0);
   EXPECT_FALSE(plat::DecodeVideoFrame(empty.get(), 0));
@@ -233,10 +233,10 @@ TEST_F(VideoTest, NothingToCopyBeforeTheFirstDecodeOrInAMovieWithoutFrames) {
 }
 
 TEST_F(VideoTest, TheFrameClockPacesByFrameIntervalsAndLetsLostTimeGo) {
-  MovieSpec spec;
-  spec.frames = 3;
-  spec.framesPerSecond = 20;  // 50 ms a frame
-  VideoPtr video = Open(Write("clock.bik", spec));
+  TestMovie clip;
+  clip.frames = 3;
+  clip.framesPerSecond = 20;  // 50 ms a frame
+  VideoPtr video = Open(Write("clock.bik", clip));
   ASSERT_TRUE(video);
   plat::UseTestClock(true);
   plat::SetTestClock(10.0);
@@ -259,11 +259,11 @@ TEST_F(VideoTest, TheFrameClockPacesByFrameIntervalsAndLetsLostTimeGo) {
 }
 
 TEST_F(VideoTest, TheSoundGoesToTheMixerFromTheFirstFrame) {
-  MovieSpec spec;
-  spec.frames = 10;
-  spec.framesPerSecond = 10;
-  spec.withSound = true;
-  std::string path = Write("sound.bik", spec);
+  TestMovie clip;
+  clip.frames = 10;
+  clip.framesPerSecond = 10;
+  clip.withSound = true;
+  std::string path = Write("sound.bik", clip);
 
   plat::SoundEngine engine;
   ASSERT_EQ(engine.Init(plat::AudioDeviceNone, 22050, 0), plat::AudioOk);

@@ -79,17 +79,17 @@ struct Writer {
     }
   }
 
-  bool AddVideo(const MovieSpec& spec) {
-    bool lossless = spec.codec == MovieCodec::LosslessRgb;
+  bool AddVideo(const TestMovie& clip) {
+    bool lossless = clip.codec == MovieCodec::LosslessRgb;
     const AVCodec* codec = avcodec_find_encoder(lossless ? AV_CODEC_ID_HUFFYUV : AV_CODEC_ID_MPEG4);
     if (!codec) return Fail("no encoder");
     videoStream = avformat_new_stream(format, nullptr);
     video = avcodec_alloc_context3(codec);
     if (!videoStream || !video) return Fail("out of memory");
-    video->width = spec.width;
-    video->height = spec.height;
-    video->time_base = {1, spec.framesPerSecond};
-    video->framerate = {spec.framesPerSecond, 1};
+    video->width = clip.width;
+    video->height = clip.height;
+    video->time_base = {1, clip.framesPerSecond};
+    video->framerate = {clip.framesPerSecond, 1};
     video->pix_fmt = lossless ? AV_PIX_FMT_RGB24 : AV_PIX_FMT_YUV420P;
     video->gop_size = 12;
     video->max_b_frames = 0;
@@ -105,11 +105,11 @@ struct Writer {
     rgb = av_frame_alloc();
     if (!picture || !rgb) return Fail("out of memory");
     picture->format = video->pix_fmt;
-    picture->width = rgb->width = spec.width;
-    picture->height = rgb->height = spec.height;
+    picture->width = rgb->width = clip.width;
+    picture->height = rgb->height = clip.height;
     rgb->format = AV_PIX_FMT_RGB24;
     if (av_frame_get_buffer(picture, 0) < 0 || av_frame_get_buffer(rgb, 0) < 0) return Fail("out of memory");
-    scaler = sws_getContext(spec.width, spec.height, AV_PIX_FMT_RGB24, spec.width, spec.height, video->pix_fmt,
+    scaler = sws_getContext(clip.width, clip.height, AV_PIX_FMT_RGB24, clip.width, clip.height, video->pix_fmt,
                             SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     return scaler ? true : Fail("no colour converter");
   }
@@ -132,27 +132,27 @@ struct Writer {
     return sound ? true : Fail("out of memory");
   }
 
-  bool WritePicture(const MovieSpec& spec, int n) {
+  bool WritePicture(const TestMovie& clip, int n) {
     if (av_frame_make_writable(picture) < 0) return Fail("frame not writable");
     Rgb flat = FrameColour(n);
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < clip.height; ++y) {
       uint8_t* row = rgb->data[0] + static_cast<size_t>(y) * rgb->linesize[0];
-      for (int x = 0; x < spec.width; ++x) {
-        Rgb c = spec.pixel ? spec.pixel(n, x, y) : flat;
+      for (int x = 0; x < clip.width; ++x) {
+        Rgb c = clip.pixel ? clip.pixel(n, x, y) : flat;
         row[x * 3] = c.r;
         row[x * 3 + 1] = c.g;
         row[x * 3 + 2] = c.b;
       }
     }
-    sws_scale(scaler, rgb->data, rgb->linesize, 0, spec.height, picture->data, picture->linesize);
+    sws_scale(scaler, rgb->data, rgb->linesize, 0, clip.height, picture->data, picture->linesize);
     picture->pts = n;
     return Encode(video, videoStream, picture);
   }
 
   // The sound that plays during frame n: a 440 Hz tone.
-  bool WriteSound(const MovieSpec& spec, int n) {
-    int64_t first = static_cast<int64_t>(n) * kSoundRate / spec.framesPerSecond;
-    int64_t end = static_cast<int64_t>(n + 1) * kSoundRate / spec.framesPerSecond;
+  bool WriteSound(const TestMovie& clip, int n) {
+    int64_t first = static_cast<int64_t>(n) * kSoundRate / clip.framesPerSecond;
+    int64_t end = static_cast<int64_t>(n + 1) * kSoundRate / clip.framesPerSecond;
     av_frame_unref(sound);
     sound->format = AV_SAMPLE_FMT_S16;
     sound->sample_rate = kSoundRate;
@@ -170,22 +170,22 @@ struct Writer {
     return Encode(audio, audioStream, sound);
   }
 
-  bool Write(const std::string& path, const MovieSpec& spec) {
-    if (spec.width <= 0 || spec.height <= 0 || spec.width % 2 || spec.height % 2 || spec.frames < 0 ||
-        spec.framesPerSecond <= 0)
+  bool Write(const std::string& path, const TestMovie& clip) {
+    if (clip.width <= 0 || clip.height <= 0 || clip.width % 2 || clip.height % 2 || clip.frames < 0 ||
+        clip.framesPerSecond <= 0)
       return Fail("bad movie description");
-    const char* container = spec.container == MovieContainer::Avi ? "avi" : "nut";
+    const char* container = clip.container == MovieContainer::Avi ? "avi" : "nut";
     if (avformat_alloc_output_context2(&format, nullptr, container, path.c_str()) < 0 || !format)
       return Fail("no muxer");
-    if (!AddVideo(spec)) return false;
-    if (spec.withSound && !AddAudio()) return false;
+    if (!AddVideo(clip)) return false;
+    if (clip.withSound && !AddAudio()) return false;
     packet = av_packet_alloc();
     if (!packet) return Fail("out of memory");
     if (avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return Fail("cannot create " + path);
     if (avformat_write_header(format, nullptr) < 0) return Fail("cannot write the header");
-    for (int n = 0; n < spec.frames; ++n) {
-      if (!WritePicture(spec, n)) return false;
-      if (audio && !WriteSound(spec, n)) return false;
+    for (int n = 0; n < clip.frames; ++n) {
+      if (!WritePicture(clip, n)) return false;
+      if (audio && !WriteSound(clip, n)) return false;
     }
     if (!Encode(video, videoStream, nullptr)) return false;
     if (audio && !Encode(audio, audioStream, nullptr)) return false;
@@ -196,13 +196,13 @@ struct Writer {
 
 }  // namespace
 
-bool WriteMovie(const std::string& path, const MovieSpec& spec, std::string* error) {
+bool WriteMovie(const std::string& path, const TestMovie& clip, std::string* error) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   av_log_set_level(AV_LOG_ERROR);
   Writer writer;
-  bool ok = writer.Write(path, spec);
+  bool ok = writer.Write(path, clip);
   if (!ok && error) *error = writer.error;
   return ok;
 }

@@ -13,11 +13,11 @@ struct Rgb {
 
 enum class MovieCodec {
   LosslessRgb,  // huffyuv on RGB pixels: the colours come back exactly
-  Mpeg4,        // MPEG-4 part 2 on YUV 4:2:0: close, not exact
+  Mpeg4,        // MPEG-4 Visual on YUV 4:2:0: close, not exact
 };
 enum class MovieContainer { Avi, Nut };
 
-struct MovieSpec {
+struct TestMovie {
   int width = 64;   // even
   int height = 48;  // even
   int frames = 10;  // 0 writes a movie with a picture track and no pictures
@@ -35,6 +35,6 @@ Rgb FrameColour(int frame);
 int FrameOfColour(Rgb c);
 
 // Writes the movie, making its folders; false with the reason in *error.
-bool WriteMovie(const std::string& path, const MovieSpec& spec, std::string* error = nullptr);
+bool WriteMovie(const std::string& path, const TestMovie& clip, std::string* error = nullptr);
 
 }  // namespace testsupport

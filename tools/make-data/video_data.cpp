@@ -181,7 +181,7 @@ class MovieWriter {
     return Encode(video_, videoStream_, picture_);
   }
 
-  // The part of the tone that plays during frame n.
+  // The stretch of the tone that plays during frame n.
   bool WriteSound(const std::vector<int16_t>& tone, int n) {
     int64_t first = static_cast<int64_t>(n) * kToneRate / kFramesPerSecond;
     int64_t end = std::min<int64_t>(static_cast<int64_t>(n + 1) * kToneRate / kFramesPerSecond, tone.size());
