@@ -22,9 +22,9 @@ namespace {
 
 void (*frameHook)(const BinkMovie*) = nullptr;
 
-// The player's keyboard test between frames; the loop's message pump is not running.
+// The player's keyboard test between frames; the keyboard read takes the key events itself,
+// since the loop's message pump is not running.
 bool EscPressed() {
-  plat::PumpMovieKeyboard();
   PollKeyboard();
   return KeyPressed(DIK_ESCAPE);
 }

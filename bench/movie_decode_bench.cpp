@@ -9,8 +9,7 @@
 
 #include "platform/debug.h"
 #include "platform/video.h"
-// The bench is built from this one file: the test movie writer's source comes with it.
-#include "tests/support/movie_fixtures.cpp"
+#include "tests/support/movie_fixtures.h"
 
 namespace {
 

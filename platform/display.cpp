@@ -1,4 +1,5 @@
 #include "platform/display.h"
+#include "platform/sdl_input.h"
 
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -288,25 +289,9 @@ bool PollWindowEvent(WindowEvent* out) {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (FeedInputEvent(event)) continue;
     WindowEvent result;
     switch (event.type) {
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (!event.key.repeat) InjectKey(ScanCodeFromSdl(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
-        continue;
-      case SDL_MOUSEMOTION:
-        InjectMouseMotion(event.motion.xrel, event.motion.yrel);
-        continue;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
-        InjectMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
-        continue;
-      }
-      case SDL_MOUSEWHEEL:
-      case SDL_TEXTINPUT:
-      case SDL_TEXTEDITING:
-        continue;  // input the game does not read
       case SDL_QUIT:
         result.kind = WindowEventKind::Close;
         break;

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/debug.h"
+#include "platform/sdl_input.h"
 
 namespace plat {
 
@@ -125,7 +126,43 @@ void ReleaseInputDevices() { devices = Devices(); }
 
 bool InputDevicesReady() { return devices.ready; }
 
+bool FeedInputEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!event.key.repeat) InjectKey(ScanCodeFromSdl(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+      return true;
+    case SDL_MOUSEMOTION:
+      InjectMouseMotion(event.motion.xrel, event.motion.yrel);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+      InjectMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+      return true;
+    }
+    case SDL_MOUSEWHEEL:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+      return true;  // input the game does not read
+    default:
+      return false;
+  }
+}
+
+void TakeQueuedInputEvents() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_PumpEvents();
+  SDL_Event events[64];
+  int got;
+  while ((got = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL)) > 0) {
+    for (int i = 0; i < got; ++i) FeedInputEvent(events[i]);
+  }
+}
+
 bool ReadKeyboard(uint8_t state[256]) {
+  // A loop that pumps no window events (the movie player) must still see its keys.
+  TakeQueuedInputEvents();
   if (!devices.ready || devices.lost || !state) return false;
   for (int i = 0; i < 256; ++i) {
     state[i] = devices.keyDown[i] || devices.keyLatched[i] ? 0x80 : 0;
@@ -136,6 +173,7 @@ bool ReadKeyboard(uint8_t state[256]) {
 
 MouseReadResult ReadMouse(MouseEvent* events, int maxEvents, int* count) {
   if (count) *count = 0;
+  TakeQueuedInputEvents();
   if (!devices.ready || devices.lost) return MouseReadResult::Lost;
   int taken = 0;
   while (taken < maxEvents && !devices.mouse.empty()) {

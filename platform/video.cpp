@@ -423,17 +423,4 @@ bool VideoFrameDue(Video* video, int index) {
   return true;
 }
 
-void PumpMovieKeyboard() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-  SDL_PumpEvents();
-  SDL_Event events[64];
-  int got;
-  while ((got = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYUP)) > 0) {
-    for (int i = 0; i < got; ++i) {
-      if (events[i].key.repeat) continue;
-      InjectKey(ScanCodeFromSdl(events[i].key.keysym.scancode), events[i].type == SDL_KEYDOWN);
-    }
-  }
-}
-
 }  // namespace plat

@@ -45,9 +45,4 @@ bool CopyVideoFrameRgb(Video* video, uint8_t* dest, size_t pitch, int destWidth,
 void StartVideoClock(Video* video, int startIndex);
 bool VideoFrameDue(Video* video, int index);
 
-// The movie players poll the keyboard while they hold up the main loop, which pumps the window's
-// events: this takes the key events waiting in the window's queue into the keyboard device and
-// leaves every other event queued for the main loop.
-void PumpMovieKeyboard();
-
 }  // namespace plat

@@ -34,7 +34,7 @@ int32_t LoadedLeadCharacter = -1;
 int32_t LoadedBackupCharacter = -1;
 int32_t LoadingSpriteIndex = 0;
 int32_t LoadingDotStep = 0;
-int32_t LoadingDotIds[1] = {0};
+int32_t LoadingDotIds[1] = {-1};
 
 namespace {
 
@@ -58,7 +58,8 @@ void PumpLeadLoading() {
 
 void PumpBackupLoading() {
   static const float DotX[3] = {466.0f, 483.0f, 501.0f};
-  for (int k = 0; k < 3; ++k) {
+  // A screen that shows no dots leaves the ids unset: then no object is moved.
+  for (int k = 0; k < 3 && LoadingDotIds[0] >= 0; ++k) {
     SceneObject* dot = GetObject(LoadingDotIds[0] + k);
     if (!dot || dot->kind == KindCamera || dot->kind == KindEmitter) continue;
     PlacedObject* placed = static_cast<PlacedObject*>(dot);

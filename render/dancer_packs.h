@@ -19,7 +19,7 @@ extern int32_t LoadedBackupCharacter;
 // Loading-screen state, kept from one load to the next.
 extern int32_t LoadingSpriteIndex;  // the lead loader's current loading picture, 0 to 3
 extern int32_t LoadingDotStep;      // the back-up loader's dot count, 0 to 3
-extern int32_t LoadingDotIds[1];    // first of three object ids of the progress dots
+extern int32_t LoadingDotIds[1];    // first of three object ids of the progress dots; -1 for none
 
 void LoadLeadDancerModel(ObjectDescriptor* table, int character);
 void LoadBackupDancerModel(ObjectDescriptor* table, int character);

@@ -191,3 +191,14 @@ TEST_F(DancerPackLoading, BackupLoadPlacesTheProgressDots) {
   EXPECT_FLOAT_EQ(dots[1]->position.x, 483.0f);
   EXPECT_FLOAT_EQ(dots[2]->position.x, 501.0f);
 }
+
+TEST_F(DancerPackLoading, WithoutDotIdsNoObjectIsMoved) {
+  WritePack(1, 7);
+  PlacedObject* stage = AddPicture(1);
+  stage->position = Vector3{5, 6, 7};
+  LoadingDotIds[0] = -1;
+  LoadBackupDancerModel(DancerModelDescriptors, 1);
+  ASSERT_NE(GetBackupDancerModel(1), nullptr);
+  EXPECT_FLOAT_EQ(stage->position.x, 5.0f);
+  EXPECT_FLOAT_EQ(stage->position.y, 6.0f);
+}

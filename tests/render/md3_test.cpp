@@ -7,7 +7,10 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "render/formats/md3.h"
+#include "render/dancer_drawing.h"
 #include "render/md3_model.h"
+#include "render/scene_objects.h"
+#include "gameplay/dance_state.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/paths.h"
 
@@ -163,4 +166,48 @@ TEST_F(Md3Reader, PackImagesAreReadFrontToBack) {
   ByteCursor none(empty.data(), empty.size());
   EXPECT_TRUE(loader.ReadMeshes(&data, none));
   EXPECT_EQ(data.meshCount, 3);
+}
+
+// The animation record at the head of every MD3 model: 20 frames a second, and the next
+// animation taking over at the end of the current one, timed by the lead's pack.
+TEST(Md3AnimState, FramesStepTwentyTimesASecondAndAnimationsEnd) {
+  auto* holder = new LeadDancerObject;
+  holder->kind = KindDancerPack;
+  holder->model.data.frameCounts = {6, 4, 4};
+  holder->model.data.meshCount = 3;
+  holder->model.data.meshes.resize(3);
+  LeadCharacter = 0;
+  LeadDancerModels[0] = holder;
+
+  // One frame step per 1/20 s: animation 2 runs frames 0 to 3, then idle 0 takes over.
+  Md3Model partner;
+  partner.animating = 1;
+  partner.SetNextAnimation(2);
+  const int expected[][2] = {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {0, 0}, {0, 1}};
+  for (const auto& e : expected) {
+    partner.AdvancePartner(0.0501f, 4);
+    EXPECT_EQ(partner.curAnim, e[0]);
+    EXPECT_EQ(partner.curFrame, e[1]);
+  }
+  // At 60 frames a second the dancer steps every third frame.
+  Md3Model slow;
+  slow.animating = 1;
+  slow.SetNextAnimation(1);
+  slow.nextFrame = 1;
+  int calls = 0;
+  while (slow.curFrame == 0 && calls < 10) {
+    slow.AdvancePartner(1.0f / 60.0f, 4);
+    ++calls;
+  }
+  EXPECT_GE(calls, 3);
+  EXPECT_LE(calls, 4);
+
+  Md3Model frozen;
+  frozen.animating = 0;
+  frozen.AdvancePartner(1.0f, 4);
+  EXPECT_EQ(frozen.curFrame, 0);
+  EXPECT_EQ(frozen.framePhase, 0.0f);
+
+  LeadDancerModels.erase(0);
+  delete holder;
 }
