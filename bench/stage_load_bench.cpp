@@ -14,8 +14,7 @@
 #include "render/md3_model.h"
 #include "render/scene_objects.h"
 #include "shell/game_state.h"
-// The fixture writers are built into this program: benchmarks link only the game.
-#include "tests/support/model_fixtures.cpp"
+#include "tests/support/model_fixtures.h"
 
 using namespace fixtures;
 

@@ -23,8 +23,7 @@
 #include "shell/app.h"
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
-// The fixture writers are built into this program: benchmarks link only the game.
-#include "tests/support/model_fixtures.cpp"
+#include "tests/support/model_fixtures.h"
 
 using namespace fixtures;
 

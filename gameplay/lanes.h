@@ -6,8 +6,8 @@
 
 #include "render/object_factory.h"
 
-class SceneObject;
-class SpriteObject;
+struct SceneObject;
+struct SpriteObject;
 
 enum LaneSpriteState : int32_t { LanePending = 0, LaneHit = 1, LaneMissed = 2 };
 

@@ -151,7 +151,6 @@ void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {
         SkipRest(&chunk);
         uint32_t version = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
         if ((version & 0xFFFF) >= 4) {
-          ++versionWarnings_;
           plat::ShowMessageBox("Warning", "This 3DS file is over version 3 so it may load incorrectly",
                                plat::BoxIcon::None);
         }

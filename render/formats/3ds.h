@@ -31,9 +31,6 @@ class SceneLoader3ds {
   bool ImportBytes(Model3ds* model, const uint8_t* data, size_t size, const char* name);
   void CleanUp();
 
-  // Boxes shown by the version test, for tests that read several files in a row.
-  int VersionWarnings() const { return versionWarnings_; }
-
  private:
   void ProcessNextChunk(Model3ds* model, Chunk3ds* parent);
   void ProcessObjectChunk(Model3ds* model, MeshObject* mesh, Chunk3ds* parent);
@@ -53,7 +50,6 @@ class SceneLoader3ds {
   Chunk3ds* current_ = nullptr;
   Chunk3ds* temp_ = nullptr;
   bool stopped_ = false;  // a broken or short chunk ends every level of the walk
-  int versionWarnings_ = 0;
 };
 
 // Makes the texture of every material that names one (render/stage.cpp).
