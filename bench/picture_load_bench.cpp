@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/jpeg.h"
 #include "render/formats/bmp.h"
 #include "render/formats/gym.h"
 #include "render/formats/jpeg.h"
 #include "render/formats/tga.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/wave_files.h"
 
 namespace {
 
@@ -25,41 +26,18 @@ uint8_t Channel(int x, int y, int c, int seed) {
   return static_cast<uint8_t>(v & 255);
 }
 
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-
-Bytes Tga(int seed) {
-  Bytes b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(b, Side);
-  Put16(b, Side);
-  b.insert(b.end(), {32, 8});
-  for (int y = 0; y < Side; ++y)
-    for (int x = 0; x < Side; ++x) b.insert(b.end(), {Channel(x, y, 2, seed), Channel(x, y, 1, seed), Channel(x, y, 0, seed), 255});
-  return b;
+// The bands with the stored bottom row as row 0 of the channels.
+testsupport::TestPicture Picture(int seed) {
+  testsupport::TestPicture p{Side, Side, {}};
+  for (int row = 0; row < Side; ++row)
+    for (int x = 0; x < Side; ++x) {
+      const int y = Side - 1 - row;
+      p.rgba.insert(p.rgba.end(), {Channel(x, y, 0, seed), Channel(x, y, 1, seed), Channel(x, y, 2, seed), 255});
+    }
+  return p;
 }
 
-Bytes Bmp(int seed) {
-  Bytes b = {'B', 'M'};
-  Put32(b, 54 + Side * Side * 3);
-  Put32(b, 0);
-  Put32(b, 54);
-  Put32(b, 40);
-  Put32(b, Side);
-  Put32(b, Side);
-  Put16(b, 1);
-  Put16(b, 24);
-  for (int i = 0; i < 6; ++i) Put32(b, 0);
-  for (int y = 0; y < Side; ++y)
-    for (int x = 0; x < Side; ++x) b.insert(b.end(), {Channel(x, y, 2, seed), Channel(x, y, 1, seed), Channel(x, y, 0, seed)});
-  return b;
-}
-
+// Run-length coded, which the picture writers of the tests do not make.
 Bytes Gym(int seed) {
   Bytes b = {0xBA, 0xDC, 0x0F, 0x00, 32, 8, 8, GymRle};
   for (int c = 0; c < 4; ++c) {
@@ -77,15 +55,6 @@ Bytes Gym(int seed) {
     b.insert(b.end(), {0, 0});
   }
   return b;
-}
-
-Bytes Jpeg(int seed) {
-  Bytes rgb;
-  for (int y = 0; y < Side; ++y)
-    for (int x = 0; x < Side; ++x) rgb.insert(rgb.end(), {Channel(x, y, 0, seed), Channel(x, y, 1, seed), Channel(x, y, 2, seed)});
-  Bytes out;
-  plat::JpegEncode(rgb.data(), Side, Side, 3, 90, &out);
-  return out;
 }
 
 struct Screen {
@@ -106,11 +75,10 @@ const Screen& ScreenPictures() {
       int type = i % 4;
       static const char* const ext[] = {"tga", "bmp", "jpg", "gym"};
       std::string path = s.folder + "/picture" + std::to_string(i) + "." + ext[type];
-      Bytes bytes = type == LoaderTga ? Tga(i) : type == LoaderBmp ? Bmp(i) : type == LoaderJpeg ? Jpeg(i) : Gym(i);
-      if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-      }
+      if (type == LoaderTga) testsupport::WriteTgaPicture(path, Picture(i), 32);
+      else if (type == LoaderBmp) testsupport::WriteBmpPicture(path, Picture(i));
+      else if (type == LoaderJpeg) testsupport::WriteJpegPicture(path, Picture(i), 90);
+      else testsupport::WriteFileBytes(path, Gym(i));
       s.pictures.push_back({type, path});
     }
     return s;

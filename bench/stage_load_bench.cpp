@@ -15,6 +15,7 @@
 #include "render/scene_objects.h"
 #include "shell/game_state.h"
 #include "tests/support/model_fixtures.h"
+#include "tests/support/paths.h"
 
 using namespace fixtures;
 
@@ -22,37 +23,16 @@ namespace {
 
 // Fourteen meshes of a 24 x 24 grid each (625 vertices, 1152 faces), no texture maps.
 Bytes StageBytes() {
-  Bytes objects;
-  for (int m = 0; m < 14; ++m) {
-    std::vector<std::array<float, 3>> v;
-    std::vector<std::array<float, 2>> uv;
-    std::vector<std::array<uint16_t, 3>> f;
-    const int n = 24;
-    for (int y = 0; y <= n; ++y)
-      for (int x = 0; x <= n; ++x) {
-        v.push_back({x * 20.0f, y * 20.0f, static_cast<float>((x * y + m) % 7)});
-        uv.push_back({x / float(n), y / float(n)});
-      }
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        uint16_t a = uint16_t(y * (n + 1) + x), b = uint16_t(a + 1), c = uint16_t(a + n + 1), d = uint16_t(c + 1);
-        f.push_back({a, b, d});
-        f.push_back({a, d, c});
-      }
-    objects = Concat({objects, NamedObject("mesh" + std::to_string(m),
-                                           Concat({VertexList(v), TexCoordList(uv), FaceList(f, MaterialGroup("m"))}))});
-  }
-  return Primary(Editor(Concat({Material("m", ""), objects})));
+  return GridStage(14, 24, [](int m, int x, int y) {
+    return std::array<float, 3>{x * 20.0f, y * 20.0f, static_cast<float>((x * y + m) % 7)};
+  });
 }
 
 // 86 animations of a mannequin-sized mesh (80 vertices, 120 triangles), 60 frames each.
 Bytes PackBytes(bool twoMeshes) {
-  Md3MeshSpec body;
-  body.frames = 60;
-  for (int f = 0; f < 60; ++f)
-    for (int i = 0; i < 80; ++i) body.vertices.push_back({int16_t(i * 16 + f), int16_t(i * 8), int16_t(i * 32)});
-  for (int i = 0; i < 80; ++i) body.texCoords.push_back({i / 80.0f, 0.5f});
-  for (int t = 0; t < 120; ++t) body.triangles.push_back({t % 80, (t + 1) % 80, (t + 7) % 80});
+  const Md3MeshSpec body = MannequinMesh(60, 7, [](int f, int i) {
+    return std::array<int16_t, 3>{int16_t(i * 16 + f), int16_t(i * 8), int16_t(i * 32)};
+  });
   std::vector<Bytes> images;
   for (int a = 0; a < 86; ++a) images.push_back(twoMeshes ? Md3PackImage({body, body}) : Md3PackImage({body}));
   return DancerPack(images);
@@ -90,9 +70,7 @@ void LoadStageAndPacksFromFiles(benchmark::State& state) {
   WriteFile(dir + "/stage.3ds", StageBytes());
   WriteFile(dir + "/" + DancerPackPaths[3], PackBytes(true));
   WriteFile(dir + "/" + DancerPackPaths[0], PackBytes(false));
-  const std::string cfg = "MediaRoot = " + dir + "/\n";
-  WriteFile(dir + "/tanzora.cfg", Bytes(cfg.begin(), cfg.end()));
-  plat::SetSettingsFile(dir + "/tanzora.cfg");
+  testsupport::UseMediaRootSettings(dir + "/tanzora.cfg", dir + "/");
   plat::CaptureMessageBoxes(true);
   CurrentState = StateFreePlay;  // no loading frames: nothing to draw on
   const std::string stagePath = dir + "/stage.3ds";

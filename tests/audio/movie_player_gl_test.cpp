@@ -23,6 +23,7 @@
 #include "platform/settings.h"
 #include "shell/app.h"
 #include "shell/input.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/movie_fixtures.h"
 #include "tests/support/paths.h"
 
@@ -90,28 +91,19 @@ void Hook(const BinkMovie* movie) {
 class MoviePlayerGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
+    if (!testsupport::OpenTestWindow("movies")) return;
+    glViewport(0, 0, 800, 600);
     plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("movies", 800, 600, 32) == plat::WindowStep::Ok;
-    if (windowMade) glViewport(0, 0, 800, 600);
   }
   static void TearDownTestSuite() {
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
     plat::CaptureDebugOutput(false);
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
-    dir_ = testsupport::FreshTempDir(std::string("movie_player_gl_") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    std::ofstream("test.cfg") << "MediaRoot = " << dir_ << "/media/\n";
-    plat::SetSettingsFile(dir_ + "/test.cfg");
+    TESTSUPPORT_NEED_TEST_WINDOW();
+    ASSERT_TRUE(folder_.Enter("movie_player_gl_"));
+    dir_ = folder_.Path();
+    ASSERT_TRUE(testsupport::UseMediaRootSettings(dir_ + "/test.cfg", dir_ + "/media/"));
     plat::CaptureMessageBoxes(true);
     plat::ClearCapturedMessageBoxes();
     ASSERT_TRUE(InitDirectInput());
@@ -131,20 +123,16 @@ class MoviePlayerGl : public ::testing::Test {
     ReleaseDirectInput();
     plat::CaptureMessageBoxes(false);
     plat::SetSettingsFile("");
-    if (!dir_.empty()) {
-      ASSERT_EQ(chdir(oldDir_), 0);
-    }
+    ASSERT_TRUE(folder_.Leave());
   }
   void Write(const std::string& path, const TestMovie& clip) {
     std::string error;
     ASSERT_TRUE(testsupport::WriteMovie(path, clip, &error)) << error;
   }
 
-  static bool windowMade;
+  testsupport::TestFolder folder_;
   std::string dir_;
-  char oldDir_[4096] = {};
 };
-bool MoviePlayerGl::windowMade = false;
 
 TEST_F(MoviePlayerGl, ShowsEveryFrameInOrderCentredAndLeavesTheLastOnScreen) {
   TestMovie clip;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -16,6 +15,7 @@
 #include "shell/preferences.h"
 #include "tests/support/mpeg_audio_files.h"
 #include "tests/support/paths.h"
+#include "tests/support/silent_sound.h"
 #include "tests/support/wave_files.h"
 
 namespace {
@@ -28,28 +28,16 @@ class MusicTrack : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kDummyAudio);
     ASSERT_FALSE(song.empty()) << "no MPEG audio encoder in FFmpeg";
-    dir = testsupport::FreshTempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    ASSERT_TRUE(folder.Enter(""));
+    dir = folder.Path();
     plat::SetSettingsFile(dir + "/none.cfg");  // no media root
     for (const char* name : {"one.kfa", "two.kfa"})
       ASSERT_TRUE(testsupport::WriteFileBytes(dir + "/data/audio/music/" + name, song));
-    plat::CaptureMessageBoxes(true);
-    plat::ClearCapturedMessageBoxes();
-    plat::CaptureDebugOutput(true);
-    plat::ClearCapturedDebugLines();
-    MusicVolume = EffectsVolume = VoiceVolume = 100;
-    UseSilentMixer(true);
-    ResetSoundManagerForTests();
-    ASSERT_TRUE(InitSoundSystem());
+    ASSERT_NO_FATAL_FAILURE(testsupport::StartSilentSound());
   }
   void TearDown() override {
-    ShutdownSound();
-    ResetSoundManagerForTests();
-    plat::CaptureDebugOutput(false);
-    plat::SetSettingsFile("");
-    std::filesystem::current_path(oldCwd);
-    MusicVolume = 100;
+    testsupport::StopSilentSound();
+    ASSERT_TRUE(folder.Leave());
   }
   static void Mix(double seconds) { MixSoundSystem(unsigned(seconds * 44100)); }
   static int Loads() {
@@ -59,8 +47,8 @@ class MusicTrack : public ::testing::Test {
   }
 
   static std::vector<uint8_t> song;
+  testsupport::TestFolder folder;
   std::string dir;
-  std::filesystem::path oldCwd;
 };
 std::vector<uint8_t> MusicTrack::song;
 

@@ -19,6 +19,7 @@
 #include "shell/preferences.h"
 #include "tests/support/mpeg_audio_files.h"
 #include "tests/support/paths.h"
+#include "tests/support/silent_sound.h"
 #include "tests/support/wave_files.h"
 
 namespace {
@@ -30,37 +31,20 @@ class SoundManager : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kDummyAudio);
-    dir = testsupport::FreshTempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    ASSERT_TRUE(folder.Enter(""));
+    dir = folder.Path();
     SetMediaRoot(dir + "/media/");
     const std::vector<uint8_t> clip = testsupport::MakeWave16(44100, 1, testsupport::RampSamples(kClipFrames));
     for (const char* name : {"a", "b", "c", "voice", "cheer"})
       testsupport::WriteFileBytes(dir + "/media/data//audio//" + name + ".wav", clip);
     testsupport::WriteFileBytes(dir + "/local.wav", clip);
-    plat::CaptureMessageBoxes(true);
-    plat::ClearCapturedMessageBoxes();
-    plat::CaptureDebugOutput(true);
-    plat::ClearCapturedDebugLines();
-    MusicVolume = EffectsVolume = VoiceVolume = 100;
-    UseSilentMixer(true);
-    ResetSoundManagerForTests();
-    ASSERT_TRUE(InitSoundSystem());
+    ASSERT_NO_FATAL_FAILURE(testsupport::StartSilentSound());
   }
   void TearDown() override {
-    ShutdownSound();
-    ResetSoundManagerForTests();
-    plat::CaptureDebugOutput(false);
-    plat::SetSettingsFile("");
-    std::filesystem::current_path(oldCwd);
-    MusicVolume = EffectsVolume = VoiceVolume = 100;
+    testsupport::StopSilentSound();
+    ASSERT_TRUE(folder.Leave());
   }
-  void SetMediaRoot(const std::string& root) {
-    std::string cfg = dir + "/tanzora.cfg";
-    std::string line = "MediaRoot = " + root + "\n";
-    testsupport::WriteFileBytes(cfg, std::vector<uint8_t>(line.begin(), line.end()));
-    plat::SetSettingsFile(cfg);
-  }
+  void SetMediaRoot(const std::string& root) { testsupport::UseMediaRootSettings(dir + "/tanzora.cfg", root); }
   // The debug output keeps lines without their line feed.
   int Lines(std::string text) {
     if (!text.empty() && text.back() == '\n') text.pop_back();
@@ -73,8 +57,8 @@ class SoundManager : public ::testing::Test {
   }
   static bool Playing(int id) { return IsSoundPlaying(id); }
 
+  testsupport::TestFolder folder;
   std::string dir;
-  std::filesystem::path oldCwd;
 };
 
 TEST_F(SoundManager, MediaAndLocalIdsNeverMeetInARun) {

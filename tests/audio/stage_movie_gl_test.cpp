@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "shell/app.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/movie_fixtures.h"
 #include "tests/support/paths.h"
 #include "tests/support/picture_files.h"
@@ -54,24 +54,13 @@ bool AllOf(const std::vector<uint8_t>& rgb, Rgb c) {
 class StageMovieGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("stage movie", 800, 600, 32) == plat::WindowStep::Ok;
+    if (testsupport::OpenTestWindow("stage movie")) plat::CaptureDebugOutput(true);
   }
-  static void TearDownTestSuite() { plat::DestroyGameWindow(); }
+  static void TearDownTestSuite() { testsupport::CloseTestWindow(); }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
-    dir_ = testsupport::FreshTempDir(std::string("stage_movie_gl_") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    std::ofstream("test.cfg") << "MediaRoot = " << dir_ << "/media/\n";
-    plat::SetSettingsFile(dir_ + "/test.cfg");
+    TESTSUPPORT_NEED_TEST_WINDOW();
+    ASSERT_TRUE(folder_.Enter("stage_movie_gl_"));
+    ASSERT_TRUE(testsupport::UseMediaRootSettings(folder_.Path() + "/test.cfg", folder_.Path() + "/media/"));
     plat::CaptureMessageBoxes(true);
     plat::ClearCapturedMessageBoxes();
     plat::UseTestClock(true);
@@ -95,9 +84,7 @@ class StageMovieGl : public ::testing::Test {
     plat::UseTestClock(false);
     plat::CaptureMessageBoxes(false);
     plat::SetSettingsFile("");
-    if (!dir_.empty()) {
-      ASSERT_EQ(chdir(oldDir_), 0);
-    }
+    ASSERT_TRUE(folder_.Leave());
   }
   void WriteSongMovie(const std::string& name, TestMovie clip) {
     std::string error;
@@ -115,13 +102,10 @@ class StageMovieGl : public ::testing::Test {
     if (BinkWait(StageMovie) == 0) BinkNextFrame(StageMovie);
   }
 
-  static bool windowMade;
-  std::string dir_;
-  char oldDir_[4096] = {};
+  testsupport::TestFolder folder_;
   int32_t savedMode_ = 0;
   uint32_t savedTier_ = 0;
 };
-bool StageMovieGl::windowMade = false;
 
 TEST_F(StageMovieGl, TheImageStartsAsGreyTilesOfTheRightSizes) {
   MovieImage* image = CreateMovieImage(GetWindowGLContext(), 256, 256, 0, 256);

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/paths.h"
+#include "tests/support/gl_test.h"
 
 namespace {
 
@@ -69,11 +69,7 @@ bool WaitForText(const std::string& log, const std::string& text, double seconds
 }
 
 TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    if (testsupport::DisplayRequired()) FAIL() << "no X display";
-    GTEST_SKIP() << "no X display";
-  }
+  TESTSUPPORT_NEED_DISPLAY();
   const std::string root = testsupport::FreshTempDir("e2e_game_start");
   const std::string bin = testsupport::BinaryDir();
   const std::string runtime = root + "/runtime";

@@ -10,18 +10,14 @@
 #include "platform/debug.h"
 #include "platform/display.h"
 #include "platform/input.h"
-#include "tests/support/paths.h"
+#include "tests/support/gl_test.h"
 
 namespace {
 
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-      if (testsupport::DisplayRequired()) FAIL() << "no X display, but drawing tests are required";
-      GTEST_SKIP() << "no X display";
-    }
+    TESTSUPPORT_NEED_DISPLAY();
     setenv("TANZORA_WINDOWED", "1", 1);
     plat::FailWindowCreationAt(plat::WindowStep::Ok);
     plat::CaptureDebugOutput(std::getenv("PLAT_SHOW_LOG") == nullptr);
@@ -42,11 +38,9 @@ class DisplayTest : public ::testing::Test {
     glClearColor(r, g, b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFinish();
-    unsigned char pixel[4] = {1, 2, 3, 4};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    return {pixel[0], pixel[1], pixel[2]};
+    const testsupport::PixelRgb pixel = testsupport::ReadPixel(x, y);
+    return {pixel.r, pixel.g, pixel.b};
   }
 
   static bool Logged(const std::string& text) {

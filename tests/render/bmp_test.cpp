@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/paths.h"
+#include "tests/support/model_fixtures.h"
 
 namespace {
 
@@ -32,30 +33,22 @@ struct Layout {
   uint32_t offset = 0;
 };
 
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 
 Bytes Build(const Layout& s) {
   uint32_t paletteEntries = s.bits <= 8 ? 1u << s.bits : 0;
   uint32_t offset = 14 + s.headerSize + paletteEntries * 4 + s.gap;
   Bytes b = {'B', 'M'};
-  Put32(b, offset + uint32_t(s.pixels.size()));
-  Put16(b, 0);
-  Put16(b, 0);
-  Put32(b, s.overrideOffset ? s.offset : offset);
-  Put32(b, s.headerSize);
-  Put32(b, s.width);
-  Put32(b, s.height);
-  Put16(b, s.planes);
-  Put16(b, s.bits);
-  Put32(b, s.compression);
-  for (int i = 0; i < 5; ++i) Put32(b, 0);
+  fixtures::PutU32(b, offset + uint32_t(s.pixels.size()));
+  fixtures::PutU16(b, 0);
+  fixtures::PutU16(b, 0);
+  fixtures::PutU32(b, s.overrideOffset ? s.offset : offset);
+  fixtures::PutU32(b, s.headerSize);
+  fixtures::PutU32(b, s.width);
+  fixtures::PutU32(b, s.height);
+  fixtures::PutU16(b, s.planes);
+  fixtures::PutU16(b, s.bits);
+  fixtures::PutU32(b, s.compression);
+  for (int i = 0; i < 5; ++i) fixtures::PutU32(b, 0);
   b.resize(b.size() + (s.headerSize > 40 ? s.headerSize - 40 : 0), 0);
   for (uint32_t i = 0; i < paletteEntries; ++i) {
     Rgb c = i < s.palette.size() ? s.palette[i] : Rgb{0, 0, 0};

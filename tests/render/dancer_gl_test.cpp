@@ -24,16 +24,13 @@
 #include "shell/app.h"
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/paths.h"
 
 using namespace fixtures;
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
 
 // An upright triangle of the back-up dancer's model frame (z up, drawn turned -90 about x):
 // world (x, y) = model (x, z). Frame f moves it by shift x f in world x.
@@ -67,23 +64,11 @@ Md3MeshSpec LeadTriangle(float x, bool front) {
 class DancerGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("dancers", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
-    if (!windowMade) return;
-    ReSizeGLScene(800, 600);
-    InitGL();
-    SetFixedLightingState();
+    testsupport::OpenGameTestWindow("dancers");
   }
-  static void TearDownTestSuite() { plat::DestroyGameWindow(); }
+  static void TearDownTestSuite() { testsupport::CloseTestWindow(); }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    TESTSUPPORT_NEED_TEST_WINDOW();
     plat::CaptureMessageBoxes(true);
     CurrentState = StateDance;
     DancePhase = PhaseDancing;
@@ -122,22 +107,11 @@ class DancerGl : public ::testing::Test {
     EXPECT_TRUE(RegisterObject(d));
     return d;
   }
-  static void Frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderScene();
-    glFinish();
-  }
-  static bool Drawn(int x, int y) {
-    uint8_t p[4] = {0, 0, 0, 0};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return p[0] || p[1] || p[2];
-  }
+  static void Frame() { testsupport::DrawSceneFrame(); }
+  static bool Drawn(int x, int y) { return !testsupport::IsBlack(testsupport::ReadPixel(x, y)); }
   // World x at z = -5 to a window column (45 degrees of height, 4:3).
   static int Column(float x) { return static_cast<int>(400 + x / (5 * 0.41421356f * 4 / 3) * 400); }
-
-  static bool windowMade;
 };
-bool DancerGl::windowMade = false;
 
 }  // namespace
 

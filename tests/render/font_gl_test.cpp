@@ -17,13 +17,12 @@
 #include "shell/app.h"
 #include "shell/gl_window.h"
 #include "tests/support/font_picture.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using Rgb = testsupport::PixelRgb;
 
 TEST(FontGlyphs, CharactersPickTheirCells) {
   const struct {
@@ -46,15 +45,7 @@ TEST(FontGlyphs, CharactersPickTheirCells) {
 class FontGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("font", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
-    if (!windowMade) return;
-    ReSizeGLScene(800, 600);
-    InitGL();
-    SetFixedLightingState();
+    if (!testsupport::OpenGameTestWindow("font")) return;
     AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
     ApplyLights(0.0f);
     const std::string dir = testsupport::FreshTempDir("font_gl");
@@ -78,47 +69,27 @@ class FontGl : public ::testing::Test {
   static void TearDownTestSuite() {
     KillFont();
     if (trapBase) glDeleteLists(trapBase, 256);
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    TESTSUPPORT_NEED_TEST_WINDOW();
     ASSERT_NE(FontTexture, 0u) << "the font picture was not read";
     ASSERT_EQ(trapBase + 256, FontBase) << "the trap lists must sit right below the font";
     glAlphaFunc(GL_GREATER, 0.0025f);  // as the last sprite left it
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  static Rgb Pixel(int x, int y) {
-    uint8_t p[4] = {0, 0, 0, 0};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-  }
-  static bool Black(Rgb p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+  static Rgb Pixel(int x, int y) { return testsupport::ReadPixel(x, y); }
+  static bool Black(Rgb p) { return testsupport::IsBlack(p); }
   static bool IsGlyph(Rgb p, int glyph) {
     uint8_t c[4];
     testsupport::FontCellColour(glyph, c);
-    return p.r == c[0] && p.g == c[1] && p.b == c[2];
+    return testsupport::SameColour(p, c);
   }
-  static std::vector<uint8_t> Screen() {
-    glFinish();
-    std::vector<uint8_t> pixels(800 * 600 * 4);
-    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-  }
-  static bool ScreenBlack() {
-    std::vector<uint8_t> s = Screen();
-    for (size_t i = 0; i < s.size(); i += 4)
-      if (s[i] || s[i + 1] || s[i + 2]) return false;
-    return true;
-  }
+  static std::vector<uint8_t> Screen() { return testsupport::ReadRgba(0, 0, 800, 600); }
+  static bool ScreenBlack() { return testsupport::CountNonBlack(0, 0, 800, 600) == 0; }
 
-  static bool windowMade;
   static GLuint trapBase;
 };
-bool FontGl::windowMade = false;
 GLuint FontGl::trapBase = 0;
 
 TEST_F(FontGl, EachCharacterDrawsItsGlyphAtItsPlace) {

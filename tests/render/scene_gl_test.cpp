@@ -23,6 +23,7 @@
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
 #include "tests/support/font_picture.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 
 namespace {
@@ -34,22 +35,12 @@ const uint8_t Yellow[4] = {255, 255, 0, 255};
 const uint8_t Magenta[4] = {255, 0, 255, 255};
 const uint8_t White[4] = {255, 255, 255, 255};
 
-struct Rgb {
-  int r, g, b;
-};
+using Rgb = testsupport::PixelRgb;
 
 class SceneGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("scene", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
-    if (!windowMade) return;
-    ReSizeGLScene(800, 600);
-    InitGL();
-    SetFixedLightingState();
+    if (!testsupport::OpenGameTestWindow("scene")) return;
     const std::string dir = testsupport::FreshTempDir("scene_gl");
     if (chdir(dir.c_str()) != 0) return;
     const uint8_t* colours[] = {Red, Green, Blue, Yellow, Magenta, White};
@@ -64,14 +55,10 @@ class SceneGl : public ::testing::Test {
   static void TearDownTestSuite() {
     ClearScene();
     KillFont();
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    TESTSUPPORT_NEED_TEST_WINDOW();
     ASSERT_NE(FontTexture, 0u);
     plat::CaptureMessageBoxes(true);
     CurrentState = StateHub;
@@ -98,21 +85,10 @@ class SceneGl : public ::testing::Test {
     return static_cast<SpriteObject*>(CreateSceneObject(row, id));
   }
   static DanceCamera* Camera() { return static_cast<DanceCamera*>(CreateSceneObject(ObjectDescriptor{}, 0)); }
-  static void Frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderScene();
-    glFinish();
-  }
-  static Rgb Pixel(int x, int y) {
-    uint8_t p[4] = {0, 0, 0, 0};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-  }
-  static bool Is(Rgb p, const uint8_t c[4]) { return p.r == c[0] && p.g == c[1] && p.b == c[2]; }
-
-  static bool windowMade;
+  static void Frame() { testsupport::DrawSceneFrame(); }
+  static Rgb Pixel(int x, int y) { return testsupport::ReadPixel(x, y); }
+  static bool Is(Rgb p, const uint8_t c[4]) { return testsupport::SameColour(p, c); }
 };
-bool SceneGl::windowMade = false;
 
 TEST_F(SceneGl, LayersDrawInPassOrderWhateverTheirIds) {
   Camera();
@@ -134,8 +110,7 @@ TEST_F(SceneGl, LayersDrawInPassOrderWhateverTheirIds) {
       {520, 120, Yellow}, {540, 140, Magenta}, {410, 310, Red},  {390, 290, White},
   };
   for (const auto& e : expected) EXPECT_TRUE(Is(Pixel(e.x, e.y), e.colour)) << e.x << "," << e.y;
-  const Rgb none = Pixel(620, 420);
-  EXPECT_TRUE(none.r == 0 && none.g == 0 && none.b == 0) << "a sprite of z 0.5 shows in no pass";
+  EXPECT_TRUE(testsupport::IsBlack(Pixel(620, 420))) << "a sprite of z 0.5 shows in no pass";
 }
 
 TEST_F(SceneGl, DanceScoreLiesBetweenLayerZeroAndLayerOne) {

@@ -20,6 +20,7 @@
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
 #include "tests/support/font_picture.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 
 namespace {
@@ -28,38 +29,20 @@ const uint8_t Red[4] = {255, 0, 0, 255};
 const uint8_t Green[4] = {0, 255, 0, 255};
 const uint8_t White[4] = {255, 255, 255, 255};
 
-struct Rgb {
-  int r, g, b;
-};
+using Rgb = testsupport::PixelRgb;
 
 class SpritesGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("sprites", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
-    if (!windowMade) return;
-    // The game's own start-up state: viewport and projection, depth test, texturing, lighting
-    // with white materials.
-    ReSizeGLScene(800, 600);
-    InitGL();
-    SetFixedLightingState();
+    testsupport::OpenGameTestWindow("sprites");
   }
   static void TearDownTestSuite() {
     ClearScene();
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
-    dir = testsupport::FreshTempDir("sprites_gl_" +
-                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    TESTSUPPORT_NEED_TEST_WINDOW();
+    ASSERT_TRUE(folder.Enter("sprites_gl_"));
     plat::CaptureMessageBoxes(true);
     CurrentState = StateHub;
     ClearScene();
@@ -87,18 +70,10 @@ class SpritesGl : public ::testing::Test {
   static SpriteObject* Add(const ObjectDescriptor& row, int id) {
     return static_cast<SpriteObject*>(CreateSceneObject(row, id));
   }
-  static void Frame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderScene();
-    glFinish();
-  }
-  static Rgb Pixel(int x, int y) {
-    uint8_t p[4] = {0, 0, 0, 0};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-  }
-  static bool Is(Rgb p, const uint8_t c[4]) { return p.r == c[0] && p.g == c[1] && p.b == c[2]; }
-  static bool Black(Rgb p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+  static void Frame() { testsupport::DrawSceneFrame(); }
+  static Rgb Pixel(int x, int y) { return testsupport::ReadPixel(x, y); }
+  static bool Is(Rgb p, const uint8_t c[4]) { return testsupport::SameColour(p, c); }
+  static bool Black(Rgb p) { return testsupport::IsBlack(p); }
   // Every pixel of the box around (x0, y0)-(x1, y1), exclusive, with a margin: the colour inside,
   // black outside.
   static int WrongPixels(int x0, int y0, int x1, int y1, const uint8_t c[4]) {
@@ -113,17 +88,10 @@ class SpritesGl : public ::testing::Test {
     return wrong;
   }
 
-  static bool AllBlack(int x0, int y0, int x1, int y1) {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (!Black(Pixel(x, y))) return false;
-    return true;
-  }
+  static bool AllBlack(int x0, int y0, int x1, int y1) { return testsupport::CountNonBlack(x0, y0, x1, y1) == 0; }
 
-  static bool windowMade;
-  std::string dir;
+  testsupport::TestFolder folder;
 };
-bool SpritesGl::windowMade = false;
 
 TEST_F(SpritesGl, ScreenSpritesCoverWholePixelsOfTheirSize) {
   ASSERT_TRUE(testsupport::WriteTgaPicture("data/red.tga", testsupport::SolidPicture(64, 32, Red), 24));

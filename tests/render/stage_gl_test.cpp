@@ -23,6 +23,7 @@
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
 #include "tests/support/font_picture.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/model_fixtures.h"
 #include "tests/support/paths.h"
 #include "tests/support/picture_files.h"
@@ -36,9 +37,7 @@ const uint8_t Green[4] = {0, 255, 0, 255};
 const uint8_t Blue[4] = {0, 0, 255, 255};
 const uint8_t Grey[4] = {128, 128, 128, 255};
 
-struct Rgb {
-  int r, g, b;
-};
+using Rgb = testsupport::PixelRgb;
 
 using Corner = std::array<float, 3>;
 
@@ -67,15 +66,7 @@ Bytes Materials() {
 class StageGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("stage", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
-    if (!windowMade) return;
-    ReSizeGLScene(800, 600);
-    InitGL();
-    SetFixedLightingState();
+    if (!testsupport::OpenGameTestWindow("stage")) return;
     const std::string dir = testsupport::FreshTempDir("stage_gl");
     if (chdir(dir.c_str()) != 0) return;
     testsupport::WriteTgaPicture("data/red.tga", testsupport::SolidPicture(16, 16, Red), 24);
@@ -88,14 +79,10 @@ class StageGl : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     ClearScene();
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
+    TESTSUPPORT_NEED_TEST_WINDOW();
     plat::CaptureMessageBoxes(true);
     CurrentState = StateHub;
     ClearScene();
@@ -123,26 +110,17 @@ class StageGl : public ::testing::Test {
     SceneObject* object = CreateSceneObject(stage, 1);
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(static_cast<StageObject*>(object)->model.objectCount, 3);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderScene();
-    glFinish();
+    testsupport::DrawSceneFrame();
   }
-  static Rgb Pixel(int x, int y) {
-    uint8_t p[4] = {0, 0, 0, 0};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-  }
-  static bool Background(Rgb p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+  static Rgb Pixel(int x, int y) { return testsupport::ReadPixel(x, y); }
+  static bool Background(Rgb p) { return testsupport::IsBlack(p); }
   static bool Mostly(Rgb p, char channel) {
     int c = channel == 'r' ? p.r : channel == 'g' ? p.g : p.b;
     int others = channel == 'r' ? std::max(p.g, p.b) : channel == 'g' ? std::max(p.r, p.b) : std::max(p.r, p.g);
     return c > 40 && c > others + 30;
   }
   static bool White(Rgb p) { return p.r > 100 && std::abs(p.r - p.g) < 10 && std::abs(p.g - p.b) < 10; }
-
-  static bool windowMade;
 };
-bool StageGl::windowMade = false;
 
 // Columns on screen: left x 255, middle 400, right 545, all at mid height.
 constexpr int Left = 255, Middle = 400, Right = 545, Mid = 300;

@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/msgbox.h"
 #include "render/textures.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 #include "tests/support/picture_files.h"
 
@@ -24,24 +25,15 @@ const uint8_t Blue[4] = {0, 0, 255, 255};
 class TexturesGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) return;
-    setenv("TANZORA_WINDOWED", "1", 1);
-    plat::CaptureDebugOutput(true);
-    windowMade = plat::CreateGameWindow("textures", 800, 600, 32) == plat::WindowStep::Ok;
-    plat::CaptureDebugOutput(false);
+    testsupport::OpenTestWindow("textures");
   }
   static void TearDownTestSuite() {
     ReleaseAllTextures();
-    plat::DestroyGameWindow();
+    testsupport::CloseTestWindow();
   }
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      if (testsupport::DisplayRequired()) FAIL() << "no DISPLAY, but the drawing tests are required";
-      GTEST_SKIP() << "no DISPLAY";
-    }
-    ASSERT_TRUE(windowMade) << "no window with an OpenGL context";
-    dir = testsupport::FreshTempDir("textures_gl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    TESTSUPPORT_NEED_TEST_WINDOW();
+    ASSERT_TRUE(folder.Enter("textures_gl_"));
     plat::CaptureMessageBoxes(true);
     ReleaseAllTextures();
     while (glGetError() != GL_NO_ERROR) {
@@ -57,10 +49,8 @@ class TexturesGl : public ::testing::Test {
     return nullptr;
   }
 
-  static bool windowMade;
-  std::string dir;
+  testsupport::TestFolder folder;
 };
-bool TexturesGl::windowMade = false;
 
 TEST_F(TexturesGl, SharesByNameCopiesTheNameAndCountsReferences) {
   testsupport::TestPicture picture = testsupport::TwoBandPicture(64, 32, Red, Blue);
@@ -186,17 +176,10 @@ TEST_F(TexturesGl, ANamedBitmapThatDoesNotLoadLeavesNoTextureName) {
 
 // Draws the texture over a 64 x 64 square at the bottom left the way screen sprites do (texture
 // (0, 0) at the lower-left corner) and reads back the colour near its top and its bottom.
-void DrawAndRead(uint32_t texture, uint8_t top[3], uint8_t bottom[3]) {
-  int w = 0, h = 0;
-  plat::GameWindowDrawableSize(&w, &h);
-  glViewport(0, 0, w, h);
+void DrawAndRead(uint32_t texture, testsupport::PixelRgb* top, testsupport::PixelRgb* bottom) {
+  testsupport::UseScreenProjection();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, w, 0, h, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -210,9 +193,8 @@ void DrawAndRead(uint32_t texture, uint8_t top[3], uint8_t bottom[3]) {
   glTexCoord2f(0, 1); glVertex2f(0, 64);
   glEnd();
   glFinish();
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(32, 56, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, top);
-  glReadPixels(32, 8, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, bottom);
+  *top = testsupport::ReadPixel(32, 56);
+  *bottom = testsupport::ReadPixel(32, 8);
   glDisable(GL_TEXTURE_2D);
 }
 
@@ -235,12 +217,12 @@ TEST_F(TexturesGl, EveryFormatAppearsUpright) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    uint8_t top[3] = {}, bottom[3] = {};
-    DrawAndRead(c.texture, top, bottom);
-    EXPECT_GT(top[0], 200);
-    EXPECT_LT(top[2], 60);
-    EXPECT_LT(bottom[0], 60);
-    EXPECT_GT(bottom[2], 200);
+    testsupport::PixelRgb top{}, bottom{};
+    DrawAndRead(c.texture, &top, &bottom);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 60);
+    EXPECT_LT(bottom.r, 60);
+    EXPECT_GT(bottom.b, 200);
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -12,27 +12,14 @@
 #include "platform/msgbox.h"
 #include "shell/app.h"
 #include "shell/gl_window.h"
-#include "tests/support/paths.h"
+#include "tests/support/gl_test.h"
 
 namespace {
-
-bool HaveDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
-
-#define REQUIRE_DISPLAY()                                              \
-  do {                                                                 \
-    if (!HaveDisplay()) {                                              \
-      if (testsupport::DisplayRequired()) FAIL() << "no X display";    \
-      GTEST_SKIP() << "no X display";                                  \
-    }                                                                  \
-  } while (0)
 
 class GlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    REQUIRE_DISPLAY();
+    TESTSUPPORT_NEED_DISPLAY();
     setenv("TANZORA_WINDOWED", "1", 1);
     plat::CaptureMessageBoxes(true);
     plat::ClearCapturedMessageBoxes();
@@ -111,13 +98,12 @@ TEST_F(GlWindowTest, TheAmbientLightTintsTheWhiteMaterial) {
   glEnd();
   glFinish();
   glReadBuffer(GL_BACK);
-  unsigned char centre[3] = {}, corner[3] = {9, 9, 9};
-  glReadPixels(400, 300, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, centre);
-  glReadPixels(2, 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, corner);
-  EXPECT_GE(centre[0], 240);
-  EXPECT_EQ(centre[1], 0);
-  EXPECT_EQ(centre[2], 0);
-  EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+  const testsupport::PixelRgb centre = testsupport::ReadPixel(400, 300);
+  const testsupport::PixelRgb corner = testsupport::ReadPixel(2, 2);
+  EXPECT_GE(centre.r, 240);
+  EXPECT_EQ(centre.g, 0);
+  EXPECT_EQ(centre.b, 0);
+  EXPECT_EQ(corner.r + corner.g + corner.b, 0);
   plat::SwapGameWindow();
 }
 
@@ -173,7 +159,7 @@ TEST_F(GlWindowTest, EachFailingStepShowsItsBox) {
 }
 
 TEST(GameStart, AWindowThatCannotBeMadeTwiceIsReportedAndEndsWithOne) {
-  REQUIRE_DISPLAY();
+  TESTSUPPORT_NEED_DISPLAY();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string runtime = testsupport::FreshTempDir("shell_gl_window_lock");
   EXPECT_EXIT(

@@ -292,4 +292,37 @@ bool WriteFile(const std::string& path, const Bytes& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
+Bytes GridStage(int meshes, int n, const std::function<std::array<float, 3>(int m, int x, int y)>& vertexAt) {
+  Bytes objects;
+  for (int m = 0; m < meshes; ++m) {
+    std::vector<std::array<float, 3>> v;
+    std::vector<std::array<float, 2>> uv;
+    std::vector<std::array<uint16_t, 3>> f;
+    for (int y = 0; y <= n; ++y)
+      for (int x = 0; x <= n; ++x) {
+        v.push_back(vertexAt(m, x, y));
+        uv.push_back({x / float(n), y / float(n)});
+      }
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        uint16_t a = uint16_t(y * (n + 1) + x), b = uint16_t(a + 1), c = uint16_t(a + n + 1), d = uint16_t(c + 1);
+        f.push_back({a, b, d});
+        f.push_back({a, d, c});
+      }
+    objects = Concat({objects, NamedObject("mesh" + std::to_string(m),
+                                           Concat({VertexList(v), TexCoordList(uv), FaceList(f, MaterialGroup("m"))}))});
+  }
+  return Primary(Editor(Concat({Material("m", ""), objects})));
+}
+
+Md3MeshSpec MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt) {
+  Md3MeshSpec body;
+  body.frames = frames;
+  for (int f = 0; f < frames; ++f)
+    for (int i = 0; i < 80; ++i) body.vertices.push_back(vertexAt(f, i));
+  for (int i = 0; i < 80; ++i) body.texCoords.push_back({i / 80.0f, 0.5f});
+  for (int t = 0; t < 120; ++t) body.triangles.push_back({t % 80, (t + 1) % 80, (t + step) % 80});
+  return body;
+}
+
 }  // namespace fixtures

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ Bytes NamedObject(const std::string& name, const Bytes& meshChildren);
 Bytes Material(const std::string& name, const std::string& mapFile, std::array<uint8_t, 3> color = {0, 0, 0});
 // A one-mesh quad (two faces) of the given material, for drawing tests.
 Bytes QuadObject(const std::string& name, const std::string& material, float size, float height);
+// A whole stage file of `meshes` meshes named "mesh0" on, each an n x n grid of quads ((n + 1)^2
+// vertices, 2 n^2 faces, texture coordinates over the grid) of the one material "m", which has
+// no texture map. vertexAt(m, x, y) places mesh m's vertex at grid column x, row y.
+Bytes GridStage(int meshes, int n, const std::function<std::array<float, 3>(int m, int x, int y)>& vertexAt);
 
 // MD3.
 struct Md3MeshSpec {
@@ -56,6 +61,9 @@ Bytes Md3File(const std::vector<Md3MeshSpec>& meshes, int32_t headerFrames = 1, 
 // One image of a dancer pack: header, then each mesh's header, skins, triangles, texture
 // coordinates and vertices back to back.
 Bytes Md3PackImage(const std::vector<Md3MeshSpec>& meshes, int32_t version = 15);
+// A mannequin-sized mesh over `frames` frames: 80 vertices, vertexAt(f, i) giving vertex i of
+// frame f, and 120 triangles, triangle t joining vertices t, t + 1 and t + step (each mod 80).
+Md3MeshSpec MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt);
 // A u32 count (the images' number unless given) and the images.
 Bytes DancerPack(const std::vector<Bytes>& images, int64_t count = -1);
 // A triangle of three vertices over a number of frames; vertex 0 moves by `step` per frame in x.

@@ -1,9 +1,7 @@
 #include "tests/support/picture_files.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/jpeg.h"
+#include "tests/support/model_fixtures.h"
 
 namespace testsupport {
 
@@ -11,23 +9,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-bool Save(const std::string& path, const Bytes& bytes) {
-  std::filesystem::path p(path);
-  std::error_code ec;
-  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 const uint8_t* At(const TestPicture& p, int x, int y) { return &p.rgba[(size_t(y) * p.width + x) * 4]; }
 
 int Log2(int v) {
@@ -50,8 +31,8 @@ TestPicture TwoBandPicture(int width, int height, const uint8_t top[4], const ui
 
 bool WriteTgaPicture(const std::string& path, const TestPicture& p, int bits) {
   Bytes b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(b, p.width);
-  Put16(b, p.height);
+  fixtures::PutU16(b, p.width);
+  fixtures::PutU16(b, p.height);
   b.push_back(uint8_t(bits));
   b.push_back(bits == 32 ? 8 : 0);  // alpha bits; origin at the bottom left
   for (int y = p.height - 1; y >= 0; --y)
@@ -60,21 +41,21 @@ bool WriteTgaPicture(const std::string& path, const TestPicture& p, int bits) {
       b.insert(b.end(), {c[2], c[1], c[0]});
       if (bits == 32) b.push_back(c[3]);
     }
-  return Save(path, b);
+  return fixtures::WriteFile(path, b);
 }
 
 bool WriteBmpPicture(const std::string& path, const TestPicture& p) {
   uint32_t stride = (uint32_t(p.width) * 3 + 3) & ~3u;
   Bytes b = {'B', 'M'};
-  Put32(b, 54 + stride * p.height);
-  Put32(b, 0);
-  Put32(b, 54);
-  Put32(b, 40);
-  Put32(b, p.width);
-  Put32(b, p.height);
-  Put16(b, 1);
-  Put16(b, 24);
-  for (int i = 0; i < 6; ++i) Put32(b, 0);
+  fixtures::PutU32(b, 54 + stride * p.height);
+  fixtures::PutU32(b, 0);
+  fixtures::PutU32(b, 54);
+  fixtures::PutU32(b, 40);
+  fixtures::PutU32(b, p.width);
+  fixtures::PutU32(b, p.height);
+  fixtures::PutU16(b, 1);
+  fixtures::PutU16(b, 24);
+  for (int i = 0; i < 6; ++i) fixtures::PutU32(b, 0);
   for (int y = p.height - 1; y >= 0; --y) {
     for (int x = 0; x < p.width; ++x) {
       const uint8_t* c = At(p, x, y);
@@ -82,21 +63,21 @@ bool WriteBmpPicture(const std::string& path, const TestPicture& p) {
     }
     b.resize(b.size() + (stride - p.width * 3), 0);
   }
-  return Save(path, b);
+  return fixtures::WriteFile(path, b);
 }
 
 bool WriteGymPicture(const std::string& path, const TestPicture& p, int bits) {
   Bytes b = {0xBA, 0xDC, 0x0F, 0x00, uint8_t(bits), uint8_t(Log2(p.width)), uint8_t(Log2(p.height)), 1};
   for (int y = p.height - 1; y >= 0; --y)
     for (int x = 0; x < p.width; ++x) b.insert(b.end(), At(p, x, y), At(p, x, y) + (bits == 32 ? 4 : 3));
-  return Save(path, b);
+  return fixtures::WriteFile(path, b);
 }
 
-bool WriteJpegPicture(const std::string& path, const TestPicture& p) {
+bool WriteJpegPicture(const std::string& path, const TestPicture& p, int quality) {
   Bytes rgb;
   for (size_t i = 0; i < p.rgba.size(); i += 4) rgb.insert(rgb.end(), &p.rgba[i], &p.rgba[i] + 3);
   Bytes jpeg;
-  return plat::JpegEncode(rgb.data(), p.width, p.height, 3, 95, &jpeg) && Save(path, jpeg);
+  return plat::JpegEncode(rgb.data(), p.width, p.height, 3, quality, &jpeg) && fixtures::WriteFile(path, jpeg);
 }
 
 }  // namespace testsupport

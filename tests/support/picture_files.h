@@ -19,6 +19,6 @@ TestPicture TwoBandPicture(int width, int height, const uint8_t top[4], const ui
 bool WriteTgaPicture(const std::string& path, const TestPicture& picture, int bits);  // 24 or 32
 bool WriteBmpPicture(const std::string& path, const TestPicture& picture);            // 24 bits
 bool WriteGymPicture(const std::string& path, const TestPicture& picture, int bits);  // raw; power-of-two sides
-bool WriteJpegPicture(const std::string& path, const TestPicture& picture);
+bool WriteJpegPicture(const std::string& path, const TestPicture& picture, int quality = 95);
 
 }  // namespace testsupport

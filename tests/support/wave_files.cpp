@@ -1,18 +1,11 @@
 #include "tests/support/wave_files.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "tests/support/model_fixtures.h"
 
 namespace testsupport {
 namespace {
-void U16(std::vector<uint8_t>* b, uint32_t v) {
-  b->push_back(uint8_t(v));
-  b->push_back(uint8_t(v >> 8));
-}
-void U32(std::vector<uint8_t>* b, uint32_t v) {
-  U16(b, v & 0xFFFF);
-  U16(b, v >> 16);
-}
+void U16(std::vector<uint8_t>* b, uint32_t v) { fixtures::PutU16(*b, uint16_t(v)); }
+void U32(std::vector<uint8_t>* b, uint32_t v) { fixtures::PutU32(*b, v); }
 void Tag(std::vector<uint8_t>* b, const char* t) { b->insert(b->end(), t, t + 4); }
 }  // namespace
 
@@ -42,13 +35,6 @@ std::vector<int16_t> RampSamples(size_t frames) {
   return s;
 }
 
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
-}
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) { return fixtures::WriteFile(path, bytes); }
 
 }  // namespace testsupport
