@@ -1,7 +1,6 @@
 #include "audio/sound_manager.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,16 +27,6 @@ namespace {
 
 constexpr int IdBlock = 1000;  // media and local ids alternate in blocks of this many
 std::string MediaRootValue;
-
-void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Log(const char* format, ...) {
-  char line[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  plat::DebugOutput(line);
-}
 
 bool ValidChannel(int channel) { return channel >= 0 && channel < ChannelCount; }
 
@@ -79,7 +68,7 @@ int LoadFrom(int flags, const std::string& fullPath, int* counter) {
   }
   SetEntryName(entry, fullPath);
   int id = TakeId(counter);
-  Log("LoadSound -- %i @ %s\n", id, entry->name);
+  plat::DebugOutputf("LoadSound -- %i @ %s\n", id, entry->name);
   return id;
 }
 
@@ -138,7 +127,7 @@ int LoadSoundLocal(int flags, const char* path) {
   if (OpenSoundStream(entry, flags, localPath.c_str(), NextLocalSoundId)) {
     SetEntryName(entry, localPath);
     int id = TakeId(&NextLocalSoundId);
-    Log("LoadSound -- %i @ %s\n", id, entry->name);
+    plat::DebugOutputf("LoadSound -- %i @ %s\n", id, entry->name);
     return id;
   }
   RemoveFromList(entry);
@@ -148,7 +137,7 @@ int LoadSoundLocal(int flags, const char* path) {
 
 int PlaySound(int soundId, int channel, int ignored) {
   if (!ValidChannel(channel)) {
-    Log("PlaySound :: invalid channel\n");
+    plat::DebugOutputf("PlaySound :: invalid channel\n");
     return -1;
   }
   SoundEntry* entry = FindSound(soundId);
@@ -167,7 +156,7 @@ int PlaySound(int soundId, int channel, int ignored) {
   }
   ch.queue.push_back(soundId);
   if (ch.queue.size() == 1) StreamPlay(entry, ignored, ch.volume);
-  else Log("PlaySound :: channel busy, pushing soundID onto queue.\n");
+  else plat::DebugOutputf("PlaySound :: channel busy, pushing soundID onto queue.\n");
   return channel;
 }
 
@@ -175,8 +164,8 @@ int AddAndPlaySound(int flags, const char* path, int channel, int loop) {
   int id = LoadSound(loop == 1 ? int(SoundFlagLoop) : flags, path);
   if (id == -1) return -1;
   int result = PlaySound(id, channel, 8);
-  if (result == -1) Log("AddAndPlaySound -- PlaySound failed.\n");
-  else if (result != channel) Log("AddAndPlaySound -- overridden channel requested.\n");
+  if (result == -1) plat::DebugOutputf("AddAndPlaySound -- PlaySound failed.\n");
+  else if (result != channel) plat::DebugOutputf("AddAndPlaySound -- overridden channel requested.\n");
   return id;
 }
 
@@ -216,7 +205,7 @@ bool StopChannelFront(int channel) {
 void KillSound(int soundId) {
   SoundEntry* entry = FindSound(soundId);
   if (!entry) return;
-  Log("KillSound -- %i @ <%s>.\n", entry->id, entry->name);
+  plat::DebugOutputf("KillSound -- %i @ <%s>.\n", entry->id, entry->name);
   if (StreamIsPlaying(entry)) StreamStop(entry);
   StreamStopAndRelease(entry);
   RemoveFromList(entry);

@@ -29,6 +29,21 @@ int FrameCountOf(LeadDancerObject* holder, int animation, int character) {
   return index < counts.size() ? counts[index] : 0;
 }
 
+// Steps the lead pack's animation nextAnim frame by frame; atEnd runs whenever the next frame
+// passes its last one and returns true to stop stepping for this tick. A move without frames
+// in the pack (none loaded) holds.
+template <typename AtEnd>
+void StepLeadAnimation(Md3AnimState& s, float dt, AtEnd atEnd) {
+  if (!s.animating) return;
+  s.framePhase += dt * DancerFramesPerSecond;
+  LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
+  while (s.framePhase > 1.0f) {
+    s.StepFrame();
+    int frames = FrameCountOf(holder, s.nextAnim, LeadCharacter);
+    if (frames > 0 && s.nextFrame >= frames && atEnd()) break;
+  }
+}
+
 }  // namespace
 
 void Md3AnimState::Clear() { *this = Md3AnimState(); }
@@ -68,34 +83,21 @@ void Md3AnimState::AdvanceDancer(float dt) {
 }
 
 void Md3AnimState::AdvancePartner(float dt, int) {
-  if (!animating) return;
-  framePhase += dt * DancerFramesPerSecond;
-  LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
-  while (framePhase > 1.0f) {
-    StepFrame();
-    int frames = FrameCountOf(holder, nextAnim, LeadCharacter);
-    if (frames > 0 && nextFrame >= frames) {
-      // The end-of-dance reactions repeat; everything else returns to idle.
-      SetNextAnimation(nextAnim >= 67 && nextAnim <= 69 ? nextAnim : 0);
-    }
-  }
+  StepLeadAnimation(*this, dt, [this]() {
+    // The end-of-dance reactions repeat; everything else returns to idle.
+    SetNextAnimation(nextAnim >= 67 && nextAnim <= 69 ? nextAnim : 0);
+    return false;
+  });
 }
 
 void Md3AnimState::AdvanceObject(float dt, int) {
-  if (!animating) return;
-  framePhase += dt * DancerFramesPerSecond;
-  LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
-  while (framePhase > 1.0f) {
-    StepFrame();
-    int frames = FrameCountOf(holder, nextAnim, LeadCharacter);
-    if (frames > 0 && nextFrame >= frames) {
-      // The lead plays its end animation once and stands still on its last frame.
-      NextDancerSlot = 1;
-      animating = 0;
-      SetNextAnimation(0);
-      break;
-    }
-  }
+  StepLeadAnimation(*this, dt, [this]() {
+    // The lead plays its end animation once and stands still on its last frame.
+    NextDancerSlot = 1;
+    animating = 0;
+    SetNextAnimation(0);
+    return true;
+  });
 }
 
 void Md3AnimState::AdvancePlayerMove(float dt, int) {

@@ -222,6 +222,29 @@ int FramesAt(const Md2Model& m, int animation) {
   if (animation < 0 || animation >= static_cast<int>(m.frameCounts.size())) return 0;
   return m.frameCounts[animation];
 }
+
+// The rules of the kinds whose animation numbers are the animations themselves.
+StepRules PlainRules(Md2Model& m, int objectId, int bank) {
+  StepRules rules;
+  rules.objectId = objectId;
+  rules.bank = bank;
+  rules.moveOf = [](int animation) { return animation; };
+  rules.framesOf = [&m](int animation) { return FramesAt(m, animation); };
+  return rules;
+}
+
+// Plays the animation to its end, then returns to idle (stopping once the song is over).
+void AdvanceToIdle(Md2Model& m, float dt, int objectId, int bank) {
+  if (!m.animating) return;
+  m.t += dt * m.framesPerSecond;
+  StepRules rules = PlainRules(m, objectId, bank);
+  rules.atEnd = [&m]() {
+    m.moveFinished = 1;
+    if (DancePhase == PhaseAfterSong) m.animating = 0;
+    m.SetNextAnimationPlain(0);
+  };
+  RunSteps(m, rules);
+}
 }  // namespace
 
 void Md2Model::AdvanceDancer(float dt) {
@@ -242,46 +265,14 @@ void Md2Model::AdvanceDancer(float dt) {
   RunSteps(*this, rules);
 }
 
-void Md2Model::AdvanceObject(float dt, int id) {
-  if (!animating) return;
-  t += dt * framesPerSecond;
-  StepRules rules;
-  rules.objectId = id;
-  rules.bank = EvenDancerFlag;
-  rules.moveOf = [](int animation) { return animation; };
-  rules.framesOf = [this](int animation) { return FramesAt(*this, animation); };
-  rules.atEnd = [this]() {
-    moveFinished = 1;
-    if (DancePhase == PhaseAfterSong) animating = 0;
-    SetNextAnimationPlain(0);
-  };
-  RunSteps(*this, rules);
-}
+void Md2Model::AdvanceObject(float dt, int id) { AdvanceToIdle(*this, dt, id, EvenDancerFlag); }
 
-void Md2Model::AdvanceObjectAlt(float dt, int id) {
-  if (!animating) return;
-  t += dt * framesPerSecond;
-  StepRules rules;
-  rules.objectId = id;
-  rules.bank = OddDancerFlag;
-  rules.moveOf = [](int animation) { return animation; };
-  rules.framesOf = [this](int animation) { return FramesAt(*this, animation); };
-  rules.atEnd = [this]() {
-    moveFinished = 1;
-    if (DancePhase == PhaseAfterSong) animating = 0;
-    SetNextAnimationPlain(0);
-  };
-  RunSteps(*this, rules);
-}
+void Md2Model::AdvanceObjectAlt(float dt, int id) { AdvanceToIdle(*this, dt, id, OddDancerFlag); }
 
 void Md2Model::AdvancePlayerMove(float dt) {
   if (!animating || dt == 0.0f) return;
   t += dt * framesPerSecond;
-  StepRules rules;
-  rules.objectId = 3;
-  rules.bank = EvenDancerFlag;
-  rules.moveOf = [](int animation) { return animation; };
-  rules.framesOf = [this](int animation) { return FramesAt(*this, animation); };
+  StepRules rules = PlainRules(*this, 3, EvenDancerFlag);
   rules.atEnd = [this]() {
     // The recording of composed moves is kept by the MD3 free-play dancer that the game uses.
     int next = ComposedMove > 0 ? ComposedMove : 0;

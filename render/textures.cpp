@@ -64,6 +64,15 @@ TEXTURE* AppendRecord(int loaderType, const char* name) {
   return texture;
 }
 
+// A texture already loaded under this name gains one more user and is handed back; a fresh
+// load never shares.
+TEXTURE* ShareLoaded(const char* name, bool fresh) {
+  if (fresh) return nullptr;
+  TEXTURE* shared = FindByName(name);
+  if (shared) ++shared->refCount;
+  return shared;
+}
+
 }  // namespace
 
 void TEXTURE::FreePixels() {
@@ -131,24 +140,14 @@ uint32_t TEXTURE::LoadNamedTexture(int, const char* path, bool) {
 }
 
 uint32_t AcquireTexture(int loaderType, const char* name, bool fresh) {
-  if (!fresh) {
-    if (TEXTURE* shared = FindByName(name)) {
-      ++shared->refCount;
-      return shared->glName;
-    }
-  }
+  if (TEXTURE* shared = ShareLoaded(name, fresh)) return shared->glName;
   TEXTURE* texture = AppendRecord(loaderType, name);
   texture->LoadTexture(loaderType, name, fresh);
   return texture->glName;
 }
 
 uint32_t AcquireNamedTexture(int loaderType, const char* name, bool fresh) {
-  if (!fresh) {
-    if (TEXTURE* shared = FindByName(name)) {
-      ++shared->refCount;
-      return shared->glName;
-    }
-  }
+  if (TEXTURE* shared = ShareLoaded(name, fresh)) return shared->glName;
   TEXTURE* texture = AppendRecord(loaderType, name);
   texture->LoadNamedTexture(loaderType, name, fresh);
   texture->FreePixels();

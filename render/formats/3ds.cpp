@@ -120,6 +120,34 @@ bool SceneLoader3ds::ReadChunkHeader(Chunk3ds* chunk, const Chunk3ds* parent) {
   return true;
 }
 
+// Reads a list's u16 entry count and checks that count entries of entrySize bytes fit in what
+// is left of chunk; anything else stops the walk.
+bool SceneLoader3ds::ReadEntryCount(Chunk3ds* chunk, uint32_t entrySize, uint32_t* count) {
+  if (Rest(chunk) < 2) {
+    stopped_ = true;
+    return false;
+  }
+  *count = cursor_.U16();
+  chunk->bytesRead += 2;
+  if (static_cast<uint64_t>(*count) * entrySize > Rest(chunk)) {
+    stopped_ = true;
+    return false;
+  }
+  return true;
+}
+
+// Takes what is left of chunk as one block (its size in *size); a short file stops the walk.
+const uint8_t* SceneLoader3ds::TakeRest(Chunk3ds* chunk, uint32_t* size) {
+  *size = Rest(chunk);
+  const uint8_t* p = cursor_.Take(*size);
+  if (!p) {
+    stopped_ = true;
+    return nullptr;
+  }
+  chunk->bytesRead += *size;
+  return p;
+}
+
 void SceneLoader3ds::SkipRest(Chunk3ds* chunk) {
   uint32_t rest = Rest(chunk);
   if (!cursor_.Skip(rest)) {
@@ -137,10 +165,21 @@ uint32_t SceneLoader3ds::ReadString(std::string* out, uint32_t available) {
   return static_cast<uint32_t>(out->size() + 1);
 }
 
-void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {
+// Hands each child of parent to handle, adding what it consumed to parent, until parent is used
+// up or the walk stops. Every level of the scene is walked this way.
+template <typename Handle>
+void SceneLoader3ds::WalkChildren(Chunk3ds* parent, Handle handle) {
   Chunk3ds chunk;
   while (!stopped_ && parent->bytesRead < parent->length) {
     if (!ReadChunkHeader(&chunk, parent)) break;
+    handle(chunk);
+    if (stopped_) break;
+    parent->bytesRead += chunk.bytesRead;
+  }
+}
+
+void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {
+  WalkChildren(parent, [&](Chunk3ds& chunk) {
     switch (chunk.id) {
       case ChunkVersion: {
         uint32_t rest = Rest(&chunk);
@@ -183,15 +222,11 @@ void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {
         SkipRest(&chunk);
         break;
     }
-    if (stopped_) break;
-    parent->bytesRead += chunk.bytesRead;
-  }
+  });
 }
 
 void SceneLoader3ds::ProcessObjectChunk(Model3ds* model, MeshObject* mesh, Chunk3ds* parent) {
-  Chunk3ds chunk;
-  while (!stopped_ && parent->bytesRead < parent->length) {
-    if (!ReadChunkHeader(&chunk, parent)) break;
+  WalkChildren(parent, [&](Chunk3ds& chunk) {
     switch (chunk.id) {
       case ChunkTriMesh:
         ProcessObjectChunk(model, mesh, &chunk);
@@ -214,26 +249,18 @@ void SceneLoader3ds::ProcessObjectChunk(Model3ds* model, MeshObject* mesh, Chunk
         SkipRest(&chunk);
         break;
     }
-    if (stopped_) break;
-    parent->bytesRead += chunk.bytesRead;
-  }
+  });
 }
 
 void SceneLoader3ds::ProcessMaterialChunk(Model3ds* model, Chunk3ds* parent) {
-  Chunk3ds chunk;
-  while (!stopped_ && parent->bytesRead < parent->length) {
-    if (!ReadChunkHeader(&chunk, parent)) break;
+  WalkChildren(parent, [&](Chunk3ds& chunk) {
     Material3ds& material = model->materials.back();
     switch (chunk.id) {
       case ChunkMaterialName:
       case ChunkMapFile: {
-        uint32_t rest = Rest(&chunk);
-        const uint8_t* p = cursor_.Take(rest);
-        if (!p) {
-          stopped_ = true;
-          break;
-        }
-        chunk.bytesRead += rest;
+        uint32_t rest = 0;
+        const uint8_t* p = TakeRest(&chunk, &rest);
+        if (!p) break;
         size_t n = 0;
         while (n < rest && p[n]) ++n;
         std::string text(reinterpret_cast<const char*>(p), n);
@@ -255,36 +282,22 @@ void SceneLoader3ds::ProcessMaterialChunk(Model3ds* model, Chunk3ds* parent) {
         SkipRest(&chunk);
         break;
     }
-    if (stopped_) break;
-    parent->bytesRead += chunk.bytesRead;
-  }
+  });
 }
 
 void SceneLoader3ds::ReadColorChunk(uint8_t color[3], Chunk3ds* chunk) {
   Chunk3ds* sub = temp_;
   if (!ReadChunkHeader(sub, chunk)) return;
-  uint32_t rest = Rest(sub);
-  const uint8_t* p = cursor_.Take(rest);
-  if (!p) {
-    stopped_ = true;
-    return;
-  }
+  uint32_t rest = 0;
+  const uint8_t* p = TakeRest(sub, &rest);
+  if (!p) return;
   for (uint32_t i = 0; i < 3; ++i) color[i] = i < rest ? p[i] : 0;
-  sub->bytesRead += rest;
   chunk->bytesRead += sub->bytesRead;
 }
 
 void SceneLoader3ds::ReadVertices(MeshObject* mesh, Chunk3ds* chunk) {
-  if (Rest(chunk) < 2) {
-    stopped_ = true;
-    return;
-  }
-  uint32_t count = cursor_.U16();
-  chunk->bytesRead += 2;
-  if (static_cast<uint64_t>(count) * 12 > Rest(chunk)) {
-    stopped_ = true;
-    return;
-  }
+  uint32_t count = 0;
+  if (!ReadEntryCount(chunk, 12, &count)) return;
   mesh->vertexCount = static_cast<int32_t>(count);
   mesh->vertices.assign(static_cast<size_t>(count) * 3, 0.0f);
   for (uint32_t i = 0; i < count; ++i) {
@@ -301,16 +314,8 @@ void SceneLoader3ds::ReadVertices(MeshObject* mesh, Chunk3ds* chunk) {
 }
 
 void SceneLoader3ds::ReadFaces(MeshObject* mesh, Chunk3ds* chunk) {
-  if (Rest(chunk) < 2) {
-    stopped_ = true;
-    return;
-  }
-  uint32_t count = cursor_.U16();
-  chunk->bytesRead += 2;
-  if (static_cast<uint64_t>(count) * 8 > Rest(chunk)) {
-    stopped_ = true;
-    return;
-  }
+  uint32_t count = 0;
+  if (!ReadEntryCount(chunk, 8, &count)) return;
   mesh->faceCount = static_cast<int32_t>(count);
   mesh->faces.assign(count, MeshFace());
   for (uint32_t i = 0; i < count; ++i) {
@@ -321,16 +326,8 @@ void SceneLoader3ds::ReadFaces(MeshObject* mesh, Chunk3ds* chunk) {
 }
 
 void SceneLoader3ds::ReadUvCoordinates(MeshObject* mesh, Chunk3ds* chunk) {
-  if (Rest(chunk) < 2) {
-    stopped_ = true;
-    return;
-  }
-  uint32_t count = cursor_.U16();
-  chunk->bytesRead += 2;
-  if (static_cast<uint64_t>(count) * 8 > Rest(chunk)) {
-    stopped_ = true;
-    return;
-  }
+  uint32_t count = 0;
+  if (!ReadEntryCount(chunk, 8, &count)) return;
   mesh->texCoordCount = static_cast<int32_t>(count);
   mesh->texCoords.assign(static_cast<size_t>(count) * 2, 0.0f);
   for (uint32_t i = 0; i < count * 2; ++i) mesh->texCoords[i] = cursor_.F32();

@@ -35,7 +35,11 @@ class SceneLoader3ds {
   void ProcessNextChunk(Model3ds* model, Chunk3ds* parent);
   void ProcessObjectChunk(Model3ds* model, MeshObject* mesh, Chunk3ds* parent);
   void ProcessMaterialChunk(Model3ds* model, Chunk3ds* parent);
+  template <typename Handle>
+  void WalkChildren(Chunk3ds* parent, Handle handle);
   bool ReadChunkHeader(Chunk3ds* chunk, const Chunk3ds* parent);
+  bool ReadEntryCount(Chunk3ds* chunk, uint32_t entrySize, uint32_t* count);
+  const uint8_t* TakeRest(Chunk3ds* chunk, uint32_t* size);
   uint32_t ReadString(std::string* out, uint32_t available);
   void ReadColorChunk(uint8_t color[3], Chunk3ds* chunk);
   void ReadVertices(MeshObject* mesh, Chunk3ds* chunk);

@@ -15,13 +15,6 @@ constexpr int LaneSymbolSize = 32;  // fits between the lanes' x positions
 constexpr int MeterWidth = 64;
 constexpr int MeterHeight = 256;
 
-std::string BaseName(const std::string& gamePath) {
-  size_t cut = gamePath.find_last_of("/\\");
-  std::string name = cut == std::string::npos ? gamePath : gamePath.substr(cut + 1);
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 bool LanePicture(const Target& target, const char* gamePath, int width, int height) {
   return WritePlaceholderPicture(GameFilePath(target.root, gamePath), width, height, BaseName(gamePath));
 }

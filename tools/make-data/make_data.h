@@ -1,6 +1,9 @@
 // The placeholder data writer: each subsystem writes the stand-in files its tables and code name.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace makedata {
 
@@ -21,5 +24,10 @@ bool WriteDanceData(const Target& target);
 // Helpers shared by the writers.
 bool WriteBytes(const std::string& path, const void* data, size_t size);  // makes the folders
 std::string JoinPath(const std::string& a, const std::string& b);
+// A game path's file name without its folders and extension ("data\\Screen1.bmp" -> "Screen1").
+std::string BaseName(const std::string& path);
+// Little-endian fields, as every binary file of the game stores them.
+void PutU16(std::vector<uint8_t>& out, uint32_t v);
+void PutU32(std::vector<uint8_t>& out, uint32_t v);
 
 }  // namespace makedata

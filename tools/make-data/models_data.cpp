@@ -25,18 +25,11 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void U16(Bytes& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void U32(Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
 void F32(Bytes& b, float f) {
   uint32_t bits;
   static_assert(sizeof bits == sizeof f, "float is 32 bits");
   std::memcpy(&bits, &f, 4);
-  U32(b, bits);
+  PutU32(b, bits);
 }
 void Text(Bytes& b, const std::string& s, size_t field = 0) {
   b.insert(b.end(), s.begin(), s.end());
@@ -101,8 +94,8 @@ void AddBox(StageMesh& m, V3 lo, V3 hi, bool inward = false) {
 
 Bytes Chunk(uint16_t id, const Bytes& body) {
   Bytes b;
-  U16(b, id);
-  U32(b, static_cast<uint32_t>(body.size() + 6));
+  PutU16(b, id);
+  PutU32(b, static_cast<uint32_t>(body.size() + 6));
   Append(b, body);
   return b;
 }
@@ -110,7 +103,7 @@ Bytes Chunk(uint16_t id, const Bytes& body) {
 Bytes StageFile(const std::vector<std::string>& maps, const std::vector<StageMesh>& meshes, float turnDegrees) {
   Bytes editor;
   Bytes meshVersion;
-  U32(meshVersion, 3);
+  PutU32(meshVersion, 3);
   Append(editor, Chunk(0x3D3E, meshVersion));
   for (size_t i = 0; i < maps.size(); ++i) {
     Bytes name, map, file, rgb = {200, 200, 200};
@@ -124,7 +117,7 @@ Bytes StageFile(const std::vector<std::string>& maps, const std::vector<StageMes
   const float a = -turnDegrees * 3.14159265f / 180.0f;
   for (const StageMesh& m : meshes) {
     Bytes verts, uvs, faces, group;
-    U16(verts, static_cast<uint16_t>(m.vertices.size()));
+    PutU16(verts, static_cast<uint16_t>(m.vertices.size()));
     for (V3 v : m.vertices) {
       float x = v.x * std::cos(a) + v.z * std::sin(a);
       float z = -v.x * std::sin(a) + v.z * std::cos(a);
@@ -132,17 +125,17 @@ Bytes StageFile(const std::vector<std::string>& maps, const std::vector<StageMes
       F32(verts, -z / 0.035f);
       F32(verts, v.y / 0.035f);
     }
-    U16(uvs, static_cast<uint16_t>(m.uv.size()));
+    PutU16(uvs, static_cast<uint16_t>(m.uv.size()));
     for (const auto& uv : m.uv) {
       F32(uvs, uv[0]);
       F32(uvs, uv[1]);
     }
     Text(group, "mat" + std::to_string(m.material));
-    U16(group, 0);
-    U16(faces, static_cast<uint16_t>(m.faces.size()));
+    PutU16(group, 0);
+    PutU16(faces, static_cast<uint16_t>(m.faces.size()));
     for (const auto& f : m.faces) {
-      for (uint16_t i : f) U16(faces, i);
-      U16(faces, 0);
+      for (uint16_t i : f) PutU16(faces, i);
+      PutU16(faces, 0);
     }
     Append(faces, Chunk(0x4130, group));
     Bytes mesh = Chunk(0x4110, verts);
@@ -154,7 +147,7 @@ Bytes StageFile(const std::vector<std::string>& maps, const std::vector<StageMes
     Append(editor, Chunk(0x4000, object));
   }
   Bytes version;
-  U32(version, 3);
+  PutU32(version, 3);
   Bytes primary = Chunk(0x0002, version);
   Append(primary, Chunk(0x3D3D, editor));
   return Chunk(0x4D4D, primary);
@@ -251,7 +244,7 @@ struct Md3Mesh {
 
 void PutMeshBlocks(Bytes& b, const Md3Mesh& m) {
   for (const auto& t : m.triangles)
-    for (int32_t i : t) U32(b, static_cast<uint32_t>(i));
+    for (int32_t i : t) PutU32(b, static_cast<uint32_t>(i));
   for (const auto& uv : m.uv) {
     F32(b, uv[0]);
     F32(b, uv[1]);
@@ -260,36 +253,36 @@ void PutMeshBlocks(Bytes& b, const Md3Mesh& m) {
     for (float c : {v.x, v.y, v.z}) {
       long q = std::lround(c * 64.0f);
       q = q < -32768 ? -32768 : (q > 32767 ? 32767 : q);
-      U16(b, static_cast<uint16_t>(static_cast<int16_t>(q)));
+      PutU16(b, static_cast<uint16_t>(static_cast<int16_t>(q)));
     }
-    U16(b, 0);
+    PutU16(b, 0);
   }
 }
 
 void PutHeader(Bytes& b, int frames, int meshes) {
   Text(b, "IDP3", 4);
-  U32(b, 15);
+  PutU32(b, 15);
   Text(b, "mannequin", 64);
-  U32(b, 0);
-  U32(b, static_cast<uint32_t>(frames));
-  U32(b, 0);  // tags
-  U32(b, static_cast<uint32_t>(meshes));
-  for (int i = 0; i < 5; ++i) U32(b, 0);
+  PutU32(b, 0);
+  PutU32(b, static_cast<uint32_t>(frames));
+  PutU32(b, 0);  // tags
+  PutU32(b, static_cast<uint32_t>(meshes));
+  for (int i = 0; i < 5; ++i) PutU32(b, 0);
 }
 
 void PutMeshHeader(Bytes& b, const Md3Mesh& m, uint32_t tris, uint32_t uvs, uint32_t verts, uint32_t end) {
   Text(b, "IDP3", 4);
   Text(b, m.name, 64);
-  U32(b, 0);
-  U32(b, static_cast<uint32_t>(m.frames));
-  U32(b, 0);  // skins
-  U32(b, static_cast<uint32_t>(m.vertexCount));
-  U32(b, static_cast<uint32_t>(m.triangles.size()));
-  U32(b, tris);
-  U32(b, 108);
-  U32(b, uvs);
-  U32(b, verts);
-  U32(b, end);
+  PutU32(b, 0);
+  PutU32(b, static_cast<uint32_t>(m.frames));
+  PutU32(b, 0);  // skins
+  PutU32(b, static_cast<uint32_t>(m.vertexCount));
+  PutU32(b, static_cast<uint32_t>(m.triangles.size()));
+  PutU32(b, tris);
+  PutU32(b, 108);
+  PutU32(b, uvs);
+  PutU32(b, verts);
+  PutU32(b, end);
 }
 
 // A whole MD3 file, as the loiter dancers' ".dan" files are read: header, frames, meshes.
@@ -497,7 +490,7 @@ bool ReversedWinding(int character) { return character != 0; }
 
 Bytes DancerPackBytes(int character) {
   Bytes b;
-  U32(b, static_cast<uint32_t>(DefinedMoveCount));
+  PutU32(b, static_cast<uint32_t>(DefinedMoveCount));
   for (int move = 0; move < DefinedMoveCount; ++move) {
     AppendPackImage(b, Animation(move, FramesOfMove(move), TravelOf(character, move), character == 3,
                                  ReversedWinding(character)));

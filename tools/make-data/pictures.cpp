@@ -177,21 +177,13 @@ int NextPowerOfTwo(int v) {
   return p;
 }
 
-void Put16(Bytes& b, uint32_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 const uint8_t* At(const Picture& p, int x, int y) { return &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]; }
 
 // TGA, BMP and GYM keep the bottom row first; JPEG the top row.
 Bytes EncodeTga(const Picture& p) {
   Bytes b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(b, static_cast<uint32_t>(p.width));
-  Put16(b, static_cast<uint32_t>(p.height));
+  PutU16(b, static_cast<uint32_t>(p.width));
+  PutU16(b, static_cast<uint32_t>(p.height));
   b.push_back(32);
   b.push_back(8);  // eight alpha bits, origin at the bottom left
   for (int y = p.height - 1; y >= 0; --y)
@@ -205,15 +197,15 @@ Bytes EncodeTga(const Picture& p) {
 Bytes EncodeBmp(const Picture& p) {
   const uint32_t stride = (static_cast<uint32_t>(p.width) * 3 + 3) & ~3u;
   Bytes b = {'B', 'M'};
-  Put32(b, 54 + stride * static_cast<uint32_t>(p.height));
-  Put32(b, 0);
-  Put32(b, 54);
-  Put32(b, 40);
-  Put32(b, static_cast<uint32_t>(p.width));
-  Put32(b, static_cast<uint32_t>(p.height));
-  Put16(b, 1);
-  Put16(b, 24);
-  for (int i = 0; i < 6; ++i) Put32(b, 0);
+  PutU32(b, 54 + stride * static_cast<uint32_t>(p.height));
+  PutU32(b, 0);
+  PutU32(b, 54);
+  PutU32(b, 40);
+  PutU32(b, static_cast<uint32_t>(p.width));
+  PutU32(b, static_cast<uint32_t>(p.height));
+  PutU16(b, 1);
+  PutU16(b, 24);
+  for (int i = 0; i < 6; ++i) PutU32(b, 0);
   for (int y = p.height - 1; y >= 0; --y) {
     for (int x = 0; x < p.width; ++x) {
       const uint8_t* c = At(p, x, y);

@@ -15,13 +15,6 @@ namespace makedata {
 
 namespace {
 
-std::string BaseName(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 // A particle is a soft round glow, white so the emitter's colours tint it, fading to clear.
 bool WriteGlowPicture(const std::string& path, int side) {
   Picture p;

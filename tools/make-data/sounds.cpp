@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 }
 
 #include <algorithm>
@@ -21,14 +22,6 @@ constexpr int kToneRate = 22050;
 constexpr int kSongRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
-void PutU16(std::vector<uint8_t>* out, uint32_t v) {
-  out->push_back(uint8_t(v));
-  out->push_back(uint8_t(v >> 8));
-}
-void PutU32(std::vector<uint8_t>* out, uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
 void PutTag(std::vector<uint8_t>* out, const char* tag) { out->insert(out->end(), tag, tag + 4); }
 
 // A small fixed generator, so the data tree is the same on every run.
@@ -128,19 +121,19 @@ bool WriteToneWav(const std::string& path, double seconds, int kind) {
   const uint32_t dataBytes = uint32_t(samples.size() * 2);
   std::vector<uint8_t> file;
   PutTag(&file, "RIFF");
-  PutU32(&file, 36 + dataBytes);
+  PutU32(file, 36 + dataBytes);
   PutTag(&file, "WAVE");
   PutTag(&file, "fmt ");
-  PutU32(&file, 16);
-  PutU16(&file, 1);  // PCM
-  PutU16(&file, 1);  // mono
-  PutU32(&file, kToneRate);
-  PutU32(&file, kToneRate * 2);
-  PutU16(&file, 2);
-  PutU16(&file, 16);
+  PutU32(file, 16);
+  PutU16(file, 1);  // PCM
+  PutU16(file, 1);  // mono
+  PutU32(file, kToneRate);
+  PutU32(file, kToneRate * 2);
+  PutU16(file, 2);
+  PutU16(file, 16);
   PutTag(&file, "data");
-  PutU32(&file, dataBytes);
-  for (int16_t s : samples) PutU16(&file, uint16_t(s));
+  PutU32(file, dataBytes);
+  for (int16_t s : samples) PutU16(file, uint16_t(s));
   std::string osPath = GameFilePath("", path);
   return WriteBytes(osPath, file.data(), file.size());
 }
@@ -152,6 +145,7 @@ namespace {
 // the samples given and a song's beats fall on its clock from the first sample.
 bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string& osPath,
                     std::string* encoderName) {
+  av_log_set_level(AV_LOG_ERROR);  // the encoder's flush notes are not the user's business
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec) codec = avcodec_find_encoder_by_name("mp3");
   if (!codec) codec = avcodec_find_encoder_by_name("mp2");

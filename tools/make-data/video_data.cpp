@@ -57,11 +57,7 @@ const MovieFile kFullWindowMovies[] = {
 
 // The label of a frame: the movie's file name without folders and extension, and the number.
 std::string FrameLabel(const std::string& gamePath, int frame) {
-  size_t slash = gamePath.find_last_of("/\\");
-  std::string name = gamePath.substr(slash == std::string::npos ? 0 : slash + 1);
-  size_t dot = name.rfind('.');
-  if (dot != std::string::npos) name.resize(dot);
-  return name + " " + std::to_string(frame + 1);
+  return BaseName(gamePath) + " " + std::to_string(frame + 1);
 }
 
 class MovieWriter {
