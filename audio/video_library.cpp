@@ -142,6 +142,17 @@ BinkBuffer* BinkBufferOpen(uint32_t width, uint32_t height, uint32_t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, buffer->textureSide, buffer->textureSide, 0, GL_RGB, GL_UNSIGNED_BYTE,
                nullptr);
+  // The blit draws the whole buffer but uploads only what a frame changed: the rest (around a
+  // 640 by 480 movie, or all of it before a first frame) must start black, not as whatever the
+  // fresh texture holds.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGB,
+                  GL_UNSIGNED_BYTE, buffer->pixels);
+  glPopClientAttrib();
   glPopAttrib();
   if (texture == 0 || glGetError() != GL_NO_ERROR) {
     bufferError = "The movie window buffer's texture cannot be made.";

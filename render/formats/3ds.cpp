@@ -28,6 +28,7 @@ constexpr uint16_t ChunkTextureMap = 0xA200;
 constexpr uint16_t ChunkMapFile = 0xA300;
 
 constexpr uint32_t ChunkHeaderSize = 6;
+constexpr int MaxChunkDepth = 64;
 
 void ShowBox(const char* caption, const char* format, const char* name) {
   char text[1024];
@@ -80,6 +81,7 @@ bool SceneLoader3ds::ImportBytes(Model3ds* model, const uint8_t* data, size_t si
   if (!temp_) temp_ = new Chunk3ds;
   cursor_ = ByteCursor(data, size);
   stopped_ = false;
+  depth_ = 0;
 
   Chunk3ds primary;
   primary.id = cursor_.U16();
@@ -169,6 +171,13 @@ uint32_t SceneLoader3ds::ReadString(std::string* out, uint32_t available) {
 // up or the walk stops. Every level of the scene is walked this way.
 template <typename Handle>
 void SceneLoader3ds::WalkChildren(Chunk3ds* parent, Handle handle) {
+  // Scenes nest a handful of levels; a chunk buried deeper is passed over whole, so a file of
+  // nested headers cannot run the walk off the end of the stack.
+  if (depth_ >= MaxChunkDepth) {
+    SkipRest(parent);
+    return;
+  }
+  ++depth_;
   Chunk3ds chunk;
   while (!stopped_ && parent->bytesRead < parent->length) {
     if (!ReadChunkHeader(&chunk, parent)) break;
@@ -176,6 +185,7 @@ void SceneLoader3ds::WalkChildren(Chunk3ds* parent, Handle handle) {
     if (stopped_) break;
     parent->bytesRead += chunk.bytesRead;
   }
+  --depth_;
 }
 
 void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {

@@ -54,6 +54,7 @@ class SceneLoader3ds {
   Chunk3ds* current_ = nullptr;
   Chunk3ds* temp_ = nullptr;
   bool stopped_ = false;  // a broken or short chunk ends every level of the walk
+  int depth_ = 0;         // walkers currently nested
 };
 
 // Makes the texture of every material that names one (render/stage.cpp).

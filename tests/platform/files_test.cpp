@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,13 +127,41 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileWholeAndNoTemporary) {
   EXPECT_TRUE(LeftoverTemps(root).empty());
 }
 
+// Root writes into read-only folders through its override of file permissions: while this is
+// alive, the thread works without that override (and gets it back afterwards), as any player would.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    if (geteuid() != 0) return;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+    std::memcpy(lowered, saved_, sizeof lowered);
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    dropped_ = syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutPermissionOverride() {
+    if (dropped_) syscall(SYS_capset, &header_, saved_);
+  }
+  bool Ok() const { return geteuid() != 0 || dropped_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3] = {};
+  bool dropped_ = false;
+};
+
 TEST(WriteFileAtomic, ReadOnlyFolderLeavesTheOldFileWhole) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string root = testsupport::FreshTempDir("files_write_ro");
   WriteText(root + "/ro/game.sav", "old");
   chmod((root + "/ro").c_str(), 0555);
-  EXPECT_FALSE(plat::WriteFileAtomic((root + "/ro/game.sav").c_str(), "new", 3));
+  bool written = true;
+  {
+    WithoutPermissionOverride asPlayer;
+    ASSERT_TRUE(asPlayer.Ok());
+    written = plat::WriteFileAtomic((root + "/ro/game.sav").c_str(), "new", 3);
+  }
   chmod((root + "/ro").c_str(), 0755);
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadText(root + "/ro/game.sav"), "old");
   EXPECT_TRUE(LeftoverTemps(root + "/ro").empty());
 }

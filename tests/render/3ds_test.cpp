@@ -186,6 +186,34 @@ TEST_F(Reader3ds, BrokenFilesEndTheWalkWithoutReadingPastThem) {
   }
 }
 
+// Chunks nested far deeper than any scene (each level only a 6-byte header) are passed over
+// instead of walking the reader off the end of its stack; the chunks after them are read.
+TEST_F(Reader3ds, DeeplyNestedChunksArePassedOver) {
+  const uint32_t levels = 1000000;
+  for (uint16_t id : {uint16_t{0x4100}, uint16_t{0x3D3D}, uint16_t{0xA200}}) {
+    Bytes nested;
+    nested.reserve(levels * 6);
+    for (uint32_t i = 0; i < levels; ++i) {
+      PutU16(nested, id);
+      PutU32(nested, (levels - i) * 6);
+    }
+    Bytes file;
+    if (id == 0x4100) {
+      file = Primary(Editor(Concat({NamedObject("deep", nested), OneTriangle()})));
+    } else if (id == 0x3D3D) {
+      file = Primary(Concat({nested, Editor(OneTriangle())}));
+    } else {
+      file = Primary(Editor(Concat({Chunk(0xAFFF, nested), OneTriangle()})));
+    }
+    Model3ds m;
+    SceneLoader3ds loader;
+    ASSERT_TRUE(loader.ImportBytes(&m, file.data(), file.size(), "deep.3ds")) << std::hex << id;
+    ASSERT_FALSE(m.objects.empty()) << std::hex << id;
+    EXPECT_STREQ(m.objects.back().name, "tri") << std::hex << id;
+    EXPECT_EQ(m.objects.back().faceCount, 1) << std::hex << id;
+  }
+}
+
 TEST(StripDirectory, KeepsOnlyTheFileName) {
   EXPECT_EQ(StripDirectory("SCREEN1.TGA"), "SCREEN1.TGA");
   EXPECT_EQ(StripDirectory("maps\\tile-2.tga"), "tile-2.tga");

@@ -31,7 +31,11 @@ struct EnterSeen {
   int previous;
   float stateTime;
   uint16_t leftButton;
+  int current;
+  int lastNonLoad;
+  bool oldSceneLeft;  // an object of the screen that was left still existed
 };
+constexpr int kOldSceneObject = 5;
 std::vector<EnterSeen> entersSeen;
 bool frameConsumesEsc = false;
 bool enterPollsAPress = false;
@@ -43,7 +47,8 @@ void RecordFrame(float dt) {
 }
 template <int S>
 void RecordEnter() {
-  entersSeen.push_back({S, PreviousState, StateTime, MouseButtons[0]});
+  entersSeen.push_back(
+      {S, PreviousState, StateTime, MouseButtons[0], CurrentState, LastNonLoadState, GetObject(kOldSceneObject) != nullptr});
   if (enterPollsAPress) {
     plat::InjectMouseButton(0, true);
     PollMouse();
@@ -199,6 +204,8 @@ TEST_F(MainLoopTest, ClosingTheWindowEndsTheLoopWithoutAFrame) {
 
 TEST_F(MainLoopTest, StateChangesRememberWhereThePlayerCameFrom) {
   CurrentState = StateHub;
+  ObjectDescriptor sprite = {0, KindSprite, 0, nullptr, nullptr, 0.0f, 0.0f, 0.0f, SpriteScreen, 0.0f, nullptr};
+  ASSERT_NE(CreateSceneObject(sprite, kOldSceneObject), nullptr);
   SetGameState(StateLoadScreen);
   SetGameState(StateSaveGame);
   EXPECT_EQ(CurrentState, StateSaveGame);
@@ -214,6 +221,10 @@ TEST_F(MainLoopTest, StateChangesRememberWhereThePlayerCameFrom) {
   ASSERT_EQ(entersSeen.size(), 3u);
   EXPECT_EQ(entersSeen[0].state, StateLoadScreen);
   EXPECT_EQ(entersSeen[0].previous, StateHub);
+  // The record is up to date and the old screen is gone before the new one is built.
+  EXPECT_EQ(entersSeen[0].current, StateLoadScreen);
+  EXPECT_EQ(entersSeen[0].lastNonLoad, StateHub);
+  EXPECT_FALSE(entersSeen[0].oldSceneLeft);
   EXPECT_EQ(entersSeen[2].state, StateSaveGame);
   EXPECT_EQ(entersSeen[2].stateTime, 0.0f);  // reset before the screen is built
 }
