@@ -64,6 +64,9 @@ struct MixerAccess {
       accum[2 * f + 1] += int32_t((int64_t(right) * gain) >> 16);
       cursor += step;
     }
+    // A feed faster than the mixer can step past its last queued frame: those frames were not
+    // played, so it waits there for them.
+    if (s.feed_ && (cursor >> 32) > length) cursor = length << 32;
     s.cursor_ = cursor >> 32;
     s.cursorFrac_ = uint32_t(cursor);
     s.played_ = s.cursor_;

@@ -203,6 +203,39 @@ TEST_F(Mixer, PcmFeedPlaysWhatIsQueuedAndWaitsForMore) {
   EXPECT_EQ(feed->QueuedFrames(), 0u);
 }
 
+// A feed faster than the mixer (176400 Hz: four source frames per output frame) that runs dry
+// must wait at its last queued frame, not step past frames it has not been given yet.
+TEST_F(Mixer, FastFeedRunningDryWaitsAtTheEndOfWhatWasQueued) {
+  plat::PcmFeed* feed = engine.OpenPcmFeed(176400, 1);
+  ASSERT_NE(feed, nullptr);
+  std::vector<int16_t> first(10), second(10);
+  for (int i = 0; i < 10; ++i) {
+    first[size_t(i)] = int16_t(1 + i);
+    second[size_t(i)] = int16_t(101 + i);
+  }
+  feed->Queue(first.data(), first.size());
+  feed->Play();
+  std::vector<int16_t> out = Render(10);
+  EXPECT_EQ(out[2 * 2], 9);  // frames 0, 4 and 8 played
+  EXPECT_EQ(feed->PlayedFrames(), 10u);
+  EXPECT_EQ(feed->QueuedFrames(), 0u);
+  feed->Queue(second.data(), second.size());
+  out = Render(1);
+  EXPECT_EQ(out[0], 101);  // the next queued frame, none skipped
+  EXPECT_EQ(feed->PlayedFrames(), 14u);
+
+  // Running dry past the block the feed drops must leave it playing what comes next.
+  std::vector<int16_t> big(70000, 5);
+  feed->Queue(big.data(), big.size());
+  Render(20000);
+  EXPECT_EQ(feed->PlayedFrames(), 70020u);
+  const int16_t last[1] = {555};
+  feed->Queue(last, 1);
+  out = Render(1);
+  EXPECT_EQ(out[0], 555);
+  EXPECT_EQ(feed->PlayedFrames(), 70021u);  // one frame there, one frame played
+}
+
 TEST_F(Mixer, RefusesWhatItCannotOpenWithCodeAndText) {
   plat::SoundEngine fresh;
   plat::StreamDescriptor d;
