@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "platform/msgbox.h"
 #include "platform/video.h"
-#include "shell/app.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 BinkMovie* MovieHandle = nullptr;

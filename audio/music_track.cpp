@@ -31,6 +31,7 @@ void SelectTrack(const char* name) {
   }
   std::snprintf(TrackName, sizeof TrackName, "%s", name);
   TrackLoaded = 1;
+  SetMusicFadeOutEnd(StopTrack);
 }
 
 void PlayTrack(const char* name) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "audio/sound_manager.h"
+#include "audio/sound_channels.h"
 #include "platform/audio.h"
 #include "shell/error_box.h"
 #include "shell/preferences.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "audio/music_track.h"
 #include "platform/debug.h"
 #include "platform/settings.h"
 #include "shell/preferences.h"
@@ -90,7 +89,11 @@ void StepFade(uint8_t* fadeIn, uint8_t* fadeOut, float* level, int channel, floa
   }
 }
 
-void FinishMusicFadeOut() { StopTrack(); }
+void (*musicFadeOutEnd)() = nullptr;
+
+void FinishMusicFadeOut() {
+  if (musicFadeOutEnd) musicFadeOutEnd();
+}
 
 // The cheer is loaded afresh by every PlayCheer: once faded out it is released, not just stopped.
 void FinishCheerFadeOut() {
@@ -296,5 +299,6 @@ void ResetSoundManagerForTests() {
   MusicFadeIn = MusicFadeOut = CheerFadeIn = CheerFadeOut = 0;
   MusicFadeLevel = CheerFadeLevel = 0.0f;
   CheerSoundId = -1;
-  ResetMusicTrackForTests();
 }
+
+void SetMusicFadeOutEnd(void (*finish)()) { musicFadeOutEnd = finish; }

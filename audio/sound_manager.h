@@ -5,22 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/sound_channels.h"
 #include "audio/sound_layer.h"
-
-enum SoundFlag : uint32_t {
-  SoundFlagLoop = 1,   // plays until stopped
-  SoundFlagMusic = 2,  // always plays on ChannelMusic
-};
-
-enum ChannelIndex {
-  ChannelRollover = 0,    // menu roll-over effects
-  ChannelClick = 1,       // click effects and the crowd cheer
-  ChannelVoiceOver = 2,   // the screens' voice-overs; finished one-shots are killed
-  ChannelMusic = 3,       // the music track
-  ChannelDanceVoice = 4,  // the judge's voice clips, the options screen's voice sample
-  ChannelPreview = 5,     // the options screen's song preview in the dance pause menu
-  ChannelCount = 6,
-};
 
 struct SoundChannel {
   uint8_t queueMode = 0;   // 0: a new sound replaces the current one; 1: new sounds wait
@@ -76,3 +62,7 @@ SoundEntry* FindSound(int soundId);
 
 // Test seam: back to the state at program start (kills every sound; ids, queues, fades reset).
 void ResetSoundManagerForTests();
+
+// What ends a finished music fade-out: the music track registers its stop when it loads a
+// track, so the manager needs nothing of the track itself.
+void SetMusicFadeOutEnd(void (*finish)());

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "gameplay/phrase_table.h"
 #include "platform/debug.h"
 #include "platform/display.h"
 #include "platform/msgbox.h"
 #include "render/formats/tga.h"
-#include "shell/app.h"
 #include "shell/error_box.h"
+#include "shell/globals.h"
 
 uint32_t MaterialTextures[MaxMaterialTextures] = {};
 BinkMovie* StageMovie = nullptr;

@@ -10,7 +10,7 @@
 #include "audio/sound_layer.h"
 #include "platform/display.h"
 #include "platform/video.h"
-#include "shell/app.h"
+#include "shell/globals.h"
 
 namespace {
 

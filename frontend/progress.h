@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/globals.h"
+
 struct ProgressRecord {
   int32_t Unlocked[9];     // modes 0 to 6 open, the quiz won, a back-up dancer chosen
   int32_t BankedScore[9];  // per GameMode: the score banked at the first pass; non-zero = passed
@@ -10,9 +12,3 @@ struct ProgressRecord {
 static_assert(sizeof(ProgressRecord) == 76, "a saved game is the record itself");
 
 extern ProgressRecord Progress;
-// The chosen back-up dancer (0 to 6) and what follows from it: the back-up dancer's pack and the
-// parity flags; derived when a game is loaded or a dancer chosen.
-extern int32_t ChosenDancer;
-extern int32_t BackupCharacter;
-extern int32_t EvenDancerFlag;
-extern int32_t OddDancerFlag;

@@ -6,6 +6,7 @@
 #include "frontend/progress.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/lanes.h"
+#include "gameplay/phrase_table.h"
 #include "render/dancer_drawing.h"
 #include "render/scene_objects.h"
 
@@ -142,4 +143,20 @@ void Md3AnimState::AdvanceFixed(float dt, int) {
       SetAnimation(0);
     }
   }
+}
+
+bool AnimationStep(int kind, float dt, float* step) {
+  *step = dt;
+  const bool lead = kind == KindLeadDancer || kind == KindMd2Dancer;
+  const bool backup = kind == KindBackupDancer || kind == KindMd2BackupDancer;
+  if (!lead && !backup) return true;
+  // The dancers hold their first pose through the lead-in and start once the opening move is
+  // due; after the song they keep dancing; the back-up dancer also dances in free play.
+  const bool dance = CurrentState == StateDance;
+  if (dance && DancePhase == PhaseLeadIn) {
+    *step = 0.0f;
+    return true;
+  }
+  return (dance && StateTime > OpeningMoveTime) || DancePhase == PhaseAfterSong ||
+         (backup && CurrentState == StateFreePlay);
 }

@@ -47,3 +47,8 @@ struct Md3AnimState {
   // One frame step: the next frame and animation become current.
   void StepFrame();
 };
+
+// Whether a dancer of that kind animates this frame, and with which dt: the lead and back-up
+// dancers follow the dance's phase and clock, every other kind animates with dt. Handed to the
+// renderer as its animation gate.
+bool AnimationStep(int kind, float dt, float* step);

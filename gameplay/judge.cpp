@@ -18,8 +18,7 @@
 #include "render/dancer_drawing.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
-#include "shell/app.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "tables/gameplay_tables.h"
@@ -42,7 +41,6 @@ int32_t FillerCounter = 0;
 int32_t PraiseIndex = 0;
 int32_t CriticismIndex = 0;
 int32_t Meter = 10;
-int32_t FinaleState = FinaleOff;
 
 constexpr uint16_t ReturnKey = 28;
 constexpr uint16_t KeypadEnterKey = 156;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/globals.h"
+
 enum JudgeResultValue : int32_t {
   JudgeNone = 0,
   JudgeSuccess = 1,
@@ -10,7 +12,6 @@ enum JudgeResultValue : int32_t {
   JudgeFail = -1,
 };
 
-enum FinaleStateValue : int32_t { FinaleOff = 0, FinaleScheduled = 1, FinaleSongPlaying = 2 };
 
 constexpr int ComboCapacity = 9;  // hit and press records per judgment
 
@@ -32,7 +33,6 @@ extern int32_t FillerCounter;
 extern int32_t PraiseIndex;
 extern int32_t CriticismIndex;
 extern int32_t Meter;
-extern int32_t FinaleState;
 
 // Scene objects the judge shows and hides.
 constexpr int StylinPictureObject = 32;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "tables/gameplay_tables.h"
+
 enum ButtonCode : int32_t {
   ButtonNone = 0,
   ButtonUp = 1,
@@ -26,7 +28,6 @@ struct MoveRecord {
 
 constexpr int MoveBankSize = 120;
 constexpr int MoveBankCount = 3;
-constexpr int DefinedMoveCount = 86;  // ids 0 to 85 in every bank
 constexpr float MoveUnitSeconds = 0.75f;
 
 // Move ids the game names.

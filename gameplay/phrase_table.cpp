@@ -6,7 +6,6 @@
 #include "shell/random.h"
 #include "tables/gameplay_tables.h"
 
-int32_t GameMode = ModeAudition1;
 
 PhraseRecord PhraseTable[PhraseTableSize];
 int32_t PhraseCount = 0;

@@ -3,29 +3,10 @@
 #pragma once
 #include <cstdint>
 
-enum GameModeValue : int32_t {
-  ModeAudition1 = 0,
-  ModeAudition2 = 1,
-  ModeAudition3 = 2,
-  ModeConcert1 = 3,
-  ModeConcert2 = 4,
-  ModeConcert3 = 5,
-  ModeKeepUp = 6,
-  ModeFreePlay = 7,
-  ModePractice = 8,
-};
-constexpr int GameModeCount = 9;
+#include "shell/globals.h"
+#include "tables/gameplay_tables.h"
 
-extern int32_t GameMode;  // the dance mode of the current game; indexes every per-mode table
 
-// Per-mode tables, indexed by GameMode.
-extern const float LaneSpeed[GameModeCount];       // px/s of the symbols and the lane scroll
-extern const float HitWindow[GameModeCount];       // px from the target line a press may hit
-extern const float BeatSpacing[GameModeCount];     // px between a move's beats
-extern const float SecondsPerBeat[GameModeCount];  // beat of the mode's song
-extern const int32_t MinPhraseLevel[GameModeCount];
-extern const int32_t MaxPhraseLevel[GameModeCount];
-extern const int32_t StartPhraseLevel[GameModeCount];  // PhraseLevel at a dance's start
 
 struct PhraseRecord {
   int32_t moveCount;  // 4 to 6

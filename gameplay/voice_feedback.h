@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum VoiceCategory : int32_t { VoiceStar = 0, VoiceInstructor = 1, VoiceChoreographer = 2 };
+#include "tables/gameplay_tables.h"
 
 constexpr int VoiceCommentCount = 12;  // praises and criticisms loaded per dance
 

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "gameplay/dance_state.h"
 #include "gameplay/judge.h"
-#include "gameplay/phrase_table.h"
+#include "shell/globals.h"
 
 ShotPose ShotPoseFor(int type, Vector3 t, float d) {
   // The low shots look up at the pair from near the floor.

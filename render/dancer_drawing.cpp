@@ -2,11 +2,9 @@
 
 #include <GL/gl.h>
 
-#include "frontend/progress.h"
-#include "gameplay/dance_state.h"
 #include "gameplay/lanes.h"
-#include "gameplay/phrase_table.h"
 #include "render/textures.h"
+#include "shell/globals.h"
 
 Md3DancerObject::Md3DancerObject() {
   model.Clear();

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
-#include "frontend/progress.h"
-#include "gameplay/dance_state.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "render/dancer_drawing.h"
 #include "render/formats/dancer_pack.h"
 #include "render/scene.h"
-#include "shell/app.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 
 const char* const DancerPackPaths[DancerCharacterCount] = {
     "data/dancer/male.bil",

@@ -6,14 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "frontend/progress.h"
-#include "gameplay/dance_state.h"
 #include "gameplay/judge.h"
 #include "gameplay/lanes.h"
 #include "gameplay/move_table.h"
 #include "platform/files.h"
 #include "render/dancer_drawing.h"
 #include "render/formats/md2.h"
+#include "shell/globals.h"
 
 namespace {
 

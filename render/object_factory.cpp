@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "gameplay/phrase_table.h"
-#include "gameplay/voice_feedback.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/display.h"
@@ -17,9 +15,8 @@
 #include "render/sprites.h"
 #include "render/stage.h"
 #include "render/textures.h"
-#include "shell/app.h"
 #include "shell/error_box.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "tables/render_tables.h"
 
 #include <cstdio>
@@ -27,6 +24,12 @@
 
 int32_t AutoIdCounter = 0;
 int32_t DanceLoadStepDone = 0;
+
+namespace {
+void (*modeIntroVoice)() = nullptr;
+}  // namespace
+
+void SetModeIntroVoiceHook(void (*start)()) { modeIntroVoice = start; }
 
 // Ids from here up are handed out automatically; table rows stay below.
 constexpr int AutoIdBase = 1000;
@@ -196,7 +199,7 @@ void RunDanceLoadingPump(int id) {
   if (!DanceLoadStepDone) {
     LoadDanceModelIfChanged();
     DanceLoadStepDone = 1;
-    PlayModeIntroVoice();
+    if (modeIntroVoice) modeIntroVoice();
     for (int picture = 8; picture <= 11; ++picture) {
       if (SceneObject* object = GetObject(picture)) object->visible = 0;
     }

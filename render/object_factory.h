@@ -4,24 +4,7 @@
 #pragma once
 #include <cstdint>
 
-struct SceneObject;
-
-using UpdateCallback = void (*)(SceneObject* object, float dt);
-using DrawCallback = void (*)(SceneObject* object);
-
-// One row of a screen table: eleven 32-bit words on the original machine.
-struct ObjectDescriptor {
-  int32_t model;            // ModelTable row, emitter preset or dancer pack, by kind
-  int32_t kind;             // ObjectKind
-  int32_t unused;           // 0 in every row
-  UpdateCallback update;    // null for none
-  DrawCallback draw;        // null for none
-  float x, y, z;            // position; a screen sprite's lower-left pixel and, in z, its layer
-  int32_t spriteMode;       // SpriteWorld 0, SpriteScreen 1
-  float scale;              // sprite: 0 = no texture; plain object: its scale on all axes
-  const char* fileName;     // a sprite's picture, relative to the working directory
-};
-constexpr int ObjectDescriptorWords = 11;
+#include "tables/object_descriptor.h"
 
 // Numbers objects created without an id (1000 + counter); grows for the whole run.
 extern int32_t AutoIdCounter;
@@ -38,6 +21,9 @@ int AppendSceneObjects(const ObjectDescriptor* table, int count);
 
 // The loading pump of the dance scene, run before the object of that id is created.
 void RunDanceLoadingPump(int id);
+// The game's start of the mode's intro voice clip, which the dance loading pump calls once the
+// lead dancer's pack is in.
+void SetModeIntroVoiceHook(void (*start)());
 // How many texture pairs a dancer of that ModelTable row acquires when it wants `wanted`: never
 // past the end of the shared pair list.
 uint32_t DancerTexturePairCount(int modelIndex, uint32_t wanted);

@@ -4,26 +4,23 @@
 
 #include <cstdio>
 
-#include "frontend/options.h"
-#include "frontend/quiz.h"
-#include "frontend/save_name.h"
-#include "frontend/saved_dances.h"
-#include "frontend/saved_games.h"
-#include "gameplay/countdown.h"
-#include "gameplay/dance_state.h"
-#include "gameplay/phrase_table.h"
 #include "render/dance_camera.h"
 #include "render/font.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
-#include "shell/app.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 
 namespace {
 
+// What the game handed over: per-state drawers indexed by CurrentState, and the dancers' gate.
+const ScreenDrawer* textDrawers = nullptr;
+const ScreenDrawer* overlayDrawers = nullptr;
+int drawerStates = 0;
+AnimationGate animationGate = nullptr;
+
 void AnimateGated(SceneObject* object, float dt) {
   float step = dt;
-  if (AnimationStep(object->kind, dt, &step)) AnimateObjectKind(object, step);
+  if (!animationGate || animationGate(object->kind, dt, &step)) AnimateObjectKind(object, step);
 }
 
 // Every SpriteScreen sprite of one layer, in ascending id.
@@ -37,85 +34,20 @@ void DrawScreenLayer(float layer) {
   }
 }
 
-void DrawStateText() {
-  switch (CurrentState) {
-    case StateQuiz: DrawQuiz(); break;
-    case StateLoadScreen:
-      DrawDanceListLower();
-      DrawGameList();
-      break;
-    case StateSaveGame:
-      DrawTypedName();
-      DrawGameList();
-      break;
-    case StateSaveDance:
-      DrawTypedName();
-      DrawDanceList();
-      break;
-    case StateOptions: DrawVolumeValues(); break;
-    default: break;
-  }
-}
-
-void DrawDanceOverlay() {
-  if (PauseMenuState == PauseNone) {
-    if (DancePhase == PhaseLeadIn) FireCountDownCues(5.0f - StateTime);
-    if (GameMode != ModePractice && !ReplayFlag) {
-      char text[16];
-      std::snprintf(text, sizeof text, "%d", static_cast<int>(Score));
-      PrintString(ScoreTextX(Score), 58, text, 0);
-    }
-  } else if (PauseMenuState == PauseOptions) {
-    DrawVolumeValues();
-  }
+void DrawForState(const ScreenDrawer* table) {
+  if (!table || CurrentState < 0 || CurrentState >= drawerStates) return;
+  if (table[CurrentState]) table[CurrentState]();
 }
 
 }  // namespace
 
-bool AnimationStep(int kind, float dt, float* step) {
-  *step = dt;
-  const bool lead = kind == KindLeadDancer || kind == KindMd2Dancer;
-  const bool backup = kind == KindBackupDancer || kind == KindMd2BackupDancer;
-  if (!lead && !backup) return true;
-  // The dancers hold their first pose through the lead-in and start once the opening move is
-  // due; after the song they keep dancing; the back-up dancer also dances in free play.
-  const bool dance = CurrentState == StateDance;
-  if (dance && DancePhase == PhaseLeadIn) {
-    *step = 0.0f;
-    return true;
-  }
-  return (dance && StateTime > OpeningMoveTime) || DancePhase == PhaseAfterSong ||
-         (backup && CurrentState == StateFreePlay);
+void SetScreenDrawers(const ScreenDrawer* text, const ScreenDrawer* overlay, int stateCount) {
+  textDrawers = text;
+  overlayDrawers = overlay;
+  drawerStates = stateCount;
 }
 
-int ScoreTextX(int score) {
-  if (score <= 9) return 136;
-  if (score <= 99) return 122;
-  if (score <= 999) return 108;
-  if (score <= 9999) return 94;
-  if (score <= 99999) return 80;
-  return 66;
-}
-
-void FireCountDownCues(float t) {
-  if (t < 0.0f) return;
-  if (t < 4.0f && CountDownCues[0]) {
-    CountDownCues[0] = 0;
-    ShowCountDown3();
-  }
-  if (t < 3.0f && CountDownCues[1]) {
-    CountDownCues[1] = 0;
-    ShowCountDown2();
-  }
-  if (t < 2.0f && CountDownCues[2]) {
-    CountDownCues[2] = 0;
-    ShowCountDown1();
-  }
-  if (t < 1.0f && CountDownCues[3]) {
-    CountDownCues[3] = 0;
-    ShowCountDownGo();
-  }
-}
+void SetAnimationGate(AnimationGate gate) { animationGate = gate; }
 
 void UpdateScene(float dt) {
   // The walk goes by id, looking each next id up afresh, so whatever a callback does to the
@@ -172,8 +104,8 @@ void RenderScene() {
   }
 
   DrawScreenLayer(static_cast<float>(LayerBack));  // pass B
-  DrawStateText();
+  DrawForState(textDrawers);                         // the screen's text
   DrawScreenLayer(static_cast<float>(LayerMiddle));  // pass C
-  if (CurrentState == StateDance) DrawDanceOverlay();
+  DrawForState(overlayDrawers);                      // the screen's overlay (the dance score)
   DrawScreenLayer(static_cast<float>(LayerFront));  // pass D
 }

@@ -8,11 +8,12 @@ void UpdateScene(float dt);
 // One drawing of the whole scene into the back buffer; the caller clears before and swaps after.
 void RenderScene();
 
-// Whether an object of that kind animates this frame, and with which dt: the lead and back-up
-// dancers are gated by the dance's phase and clock, every other kind animates with dt.
-bool AnimationStep(int kind, float dt, float* step);
-// The x at which the dance score is printed so that its digits end at the same place.
-int ScoreTextX(int score);
-// The countdown cues of the lead-in due this frame, with t the seconds of lead-in left; fires
-// and disarms each armed cue whose time has come, in order 3, 2, 1, go.
-void FireCountDownCues(float t);
+// What the game draws itself, per state (indexed by CurrentState, nullptr for nothing): the
+// screen's text between the layer -1 and layer 0 sprites, its overlay between layer 0 and 1.
+using ScreenDrawer = void (*)();
+void SetScreenDrawers(const ScreenDrawer* text, const ScreenDrawer* overlay, int stateCount);
+
+// The game's say on whether an object of that kind animates this frame and with which dt (the
+// dancers follow the dance's phase). Without a gate every object animates with dt.
+using AnimationGate = bool (*)(int kind, float dt, float* step);
+void SetAnimationGate(AnimationGate gate);

@@ -9,21 +9,6 @@
 #include "render/object_factory.h"
 #include "render/vector_math.h"
 
-enum ObjectKind : int32_t {
-  KindCamera = 0,
-  KindPlain = 1,
-  KindMd2Dancer = 2,
-  KindMd2BackupDancer = 3,
-  KindMd2FreePlayDancer = 4,
-  KindStage = 5,
-  KindSprite = 6,
-  KindEmitter = 8,
-  KindLeadDancer = 12,
-  KindBackupDancer = 13,
-  KindFreePlayDancer = 14,
-  KindLoiterDancer = 15,
-  KindDancerPack = 16,
-};
 
 // The header every scene object begins with.
 struct SceneObject {

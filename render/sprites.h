@@ -5,9 +5,6 @@
 
 #include "render/scene_objects.h"
 
-enum SpriteMode : int32_t { SpriteWorld = 0, SpriteScreen = 1 };
-// A screen sprite's z picks its drawing pass.
-enum SpriteLayer : int32_t { LayerBack = -1, LayerMiddle = 0, LayerFront = 1 };
 
 // Kind KindSprite. Screen sprites: position is the lower-left pixel, z the layer, scale x and y
 // the size in pixels. World sprites: the centre lies at (x sx, y sy, z), half-size (sx, sy).

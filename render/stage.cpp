@@ -3,10 +3,9 @@
 #include <GL/gl.h>
 
 #include "audio/stage_movie.h"
-#include "gameplay/phrase_table.h"
 #include "render/dance_camera.h"
 #include "render/formats/3ds.h"
-#include "shell/app.h"
+#include "shell/globals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/md3_model.h"
+#include "render/mesh.h"
 #include "render/scene_objects.h"
 
 // Kind KindStage: drawn whether visible or not.

@@ -28,14 +28,8 @@
 #include "shell/preferences.h"
 #include "shell/random.h"
 
-int32_t QuitFlag = 0;
 double LastFrameTime = 0.0;
-float RawFrameTime = 0.0f;
-uint32_t SwapCount = 0;
 int32_t ShowCommand = 0;
-int32_t PauseMenuState = PauseNone;
-uint32_t MachineTier = TierSlow;
-int32_t GeForceDriver = 0;
 
 namespace {
 

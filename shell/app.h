@@ -2,19 +2,13 @@
 #pragma once
 #include <cstdint>
 
-enum PauseMenuValue : int32_t { PauseNone = 0, PauseMenu = 1, PauseHelp = 2, PauseOptions = 3 };
-enum MachineTierValue : uint32_t { TierSlow = 0, TierMedium = 1, TierFast = 2 };
+#include "shell/globals.h"
+
 
 constexpr float FrameTimeLimit = 0.15f;
 
-extern int32_t QuitFlag;
 extern double LastFrameTime;   // seconds of the monotonic clock at the latest drawn frame
-extern float RawFrameTime;     // unclamped time between the latest two drawn frames
-extern uint32_t SwapCount;
 extern int32_t ShowCommand;
-extern int32_t PauseMenuState;
-extern uint32_t MachineTier;
-extern int32_t GeForceDriver;
 
 // The game's entry; returns the process exit code.
 int WinMain(int argc, char** argv);

@@ -2,16 +2,22 @@
 #include "shell/game_state.h"
 
 #include "frontend/menu_buttons.h"
+#include "frontend/options.h"
+#include "frontend/quiz.h"
+#include "frontend/save_name.h"
+#include "frontend/saved_dances.h"
+#include "frontend/saved_games.h"
 #include "frontend/screens.h"
 #include "gameplay/dance_state.h"
+#include "gameplay/dance_overlay.h"
+#include "gameplay/dancer_animation.h"
 #include "gameplay/free_play_state.h"
+#include "gameplay/voice_feedback.h"
+#include "render/object_factory.h"
+#include "render/scene.h"
 #include "render/scene_objects.h"
 #include "shell/input.h"
 
-int32_t CurrentState = StateLoading;
-int32_t PreviousState = StateLoading;
-int32_t LastNonLoadState = StateLoading;
-float StateTime = 0.0f;
 
 const FrameHandler FrameHandlers[GameStateCount] = {
     LoadingFrame,        TitleFrame,          HubFrame,            LoadScreenFrame,     OptionsFrame,
@@ -32,6 +38,69 @@ const EnterHandler EnterHandlers[GameStateCount] = {
 };
 
 namespace {
+void DrawLoadScreenText() {
+  DrawDanceListLower();
+  DrawGameList();
+}
+void DrawSaveGameText() {
+  DrawTypedName();
+  DrawGameList();
+}
+void DrawSaveDanceText() {
+  DrawTypedName();
+  DrawDanceList();
+}
+}  // namespace
+
+// Each screen's own text, drawn between the layer -1 and layer 0 sprites.
+const StateDrawer StateTextDrawers[GameStateCount] = {
+    nullptr,             // StateLoading
+    nullptr,             // StateTitle
+    nullptr,             // StateHub
+    DrawLoadScreenText,  // StateLoadScreen
+    DrawVolumeValues,    // StateOptions
+    nullptr,             // StateAudition1Intro
+    nullptr,             // StateResults
+    nullptr,             // StateDancerChooser
+    nullptr,             // StateDressingRoom
+    nullptr,             // StatePracticeIntro
+    DrawQuiz,            // StateQuiz
+    nullptr,             // StateVideoVault
+    nullptr,             // StateQuitConfirm
+    nullptr,             // StateConfigure
+    nullptr,             // StateCredits
+    nullptr,             // StateDance
+    nullptr,             // StateHelp
+    nullptr,             // StateAudition2Intro
+    DrawSaveGameText,    // StateSaveGame
+    nullptr,             // StateAudition3Intro
+    nullptr,             // StateConcert1Intro
+    nullptr,             // StateConcert2Intro
+    nullptr,             // StateConcert3Intro
+    nullptr,             // StateKeepUpIntro
+    nullptr,             // StateFreePlayIntro
+    nullptr,             // StateFreePlay
+    DrawSaveDanceText,   // StateSaveDance
+    nullptr,             // StateSongChooser
+    nullptr,             // StateResetConfirm
+};
+
+// Drawn over the screen between the layer 0 and layer 1 sprites.
+const StateDrawer StateOverlayDrawers[GameStateCount] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    DrawDanceOverlay,  // StateDance
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,
+};
+
+void InstallGameHooks() {
+  SetScreenDrawers(StateTextDrawers, StateOverlayDrawers, GameStateCount);
+  SetAnimationGate(AnimationStep);
+  SetModeIntroVoiceHook(PlayModeIntroVoice);
+}
+
+namespace {
 const EnterHandler* enterTable = EnterHandlers;
 const FrameHandler* frameTable = FrameHandlers;
 
@@ -45,6 +114,7 @@ void UseStateHandlersForTest(const EnterHandler* enter, const FrameHandler* fram
 
 void SetGameState(int state) {
   if (!ValidState(state)) return;  // no screen belongs to such a state
+  InstallGameHooks();
   ClearScene();
   PreviousState = CurrentState;
   if (CurrentState != StateLoadScreen) LastNonLoadState = CurrentState;
@@ -61,10 +131,6 @@ void SetGameState(int state) {
 void RunStateFrame(float dt) {
   if (ValidState(CurrentState) && frameTable[CurrentState]) frameTable[CurrentState](dt);
 }
-
-float GetStateTime() { return StateTime; }
-
-void SetStateTime(float t) { StateTime = t; }
 
 void UpdateCursorObject(int objectId) {
   SceneObject* object = GetObject(objectId);

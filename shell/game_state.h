@@ -2,54 +2,25 @@
 #pragma once
 #include <cstdint>
 
-enum GameState : int32_t {
-  StateLoading = 0,
-  StateTitle = 1,
-  StateHub = 2,
-  StateLoadScreen = 3,
-  StateOptions = 4,
-  StateAudition1Intro = 5,
-  StateResults = 6,
-  StateDancerChooser = 7,
-  StateDressingRoom = 8,
-  StatePracticeIntro = 9,
-  StateQuiz = 10,
-  StateVideoVault = 11,
-  StateQuitConfirm = 12,
-  StateConfigure = 13,
-  StateCredits = 14,
-  StateDance = 15,
-  StateHelp = 16,
-  StateAudition2Intro = 17,
-  StateSaveGame = 18,
-  StateAudition3Intro = 19,
-  StateConcert1Intro = 20,
-  StateConcert2Intro = 21,
-  StateConcert3Intro = 22,
-  StateKeepUpIntro = 23,
-  StateFreePlayIntro = 24,
-  StateFreePlay = 25,
-  StateSaveDance = 26,
-  StateSongChooser = 27,
-  StateResetConfirm = 28,
-  GameStateCount = 29
-};
+#include "shell/globals.h"
 
 using FrameHandler = void (*)(float dt);
 using EnterHandler = void (*)();
-
-extern int32_t CurrentState;
-extern int32_t PreviousState;
-extern int32_t LastNonLoadState;
-extern float StateTime;
 
 extern const FrameHandler FrameHandlers[GameStateCount];
 extern const EnterHandler EnterHandlers[GameStateCount];
 
 void SetGameState(int state);
+
+// Per-state drawing the renderer calls (nullptr: nothing): the screen's text, between the layer
+// -1 and layer 0 sprites, and its overlay, between layer 0 and layer 1.
+using StateDrawer = void (*)();
+extern const StateDrawer StateTextDrawers[GameStateCount];
+extern const StateDrawer StateOverlayDrawers[GameStateCount];
+// Hands the engine the game code it calls: the drawers above, the dancers' animation gate and
+// the dance loading pump's intro voice clip. Done at start-up and again at every state change.
+void InstallGameHooks();
 void RunStateFrame(float dt);
-float GetStateTime();
-void SetStateTime(float t);
 void UpdateCursor();
 void UpdateCursorObject(int objectId);
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/input.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 
 // Z, E, L, V, A, N, E.
 const uint16_t HiddenSequence[HiddenSequenceLength] = {44, 18, 38, 47, 30, 49, 18};

@@ -2,9 +2,6 @@
 // meter pictures and the voice clip pools. Code builds its run-time tables from these.
 #include "tables/gameplay_tables.h"
 
-#include "gameplay/phrase_table.h"
-#include "gameplay/voice_feedback.h"
-
 // Modes: Audition1, Audition2, Audition3, Concert1, Concert2, Concert3, KeepUp, FreePlay, Practice.
 const float LaneSpeed[GameModeCount] = {150, 150, 160, 160, 170, 170, 170, 170, 150};
 const float HitWindow[GameModeCount] = {48, 39, 35, 32, 26, 22, 15, 15, 48};

@@ -4,7 +4,21 @@
 #pragma once
 #include <cstdint>
 
-#include "gameplay/move_table.h"
+#include "shell/globals.h"
+
+// Per-mode tables, indexed by GameMode.
+extern const float LaneSpeed[GameModeCount];       // px/s of the symbols and the lane scroll
+extern const float HitWindow[GameModeCount];       // px from the target line a press may hit
+extern const float BeatSpacing[GameModeCount];     // px between a move's beats
+extern const float SecondsPerBeat[GameModeCount];  // beat of the mode's song
+extern const int32_t MinPhraseLevel[GameModeCount];
+extern const int32_t MaxPhraseLevel[GameModeCount];
+extern const int32_t StartPhraseLevel[GameModeCount];  // PhraseLevel at a dance's start
+
+constexpr int DefinedMoveCount = 86;  // move ids 0 to 85 in every bank
+
+// Who speaks a voice clip.
+enum VoiceCategory : int32_t { VoiceStar = 0, VoiceInstructor = 1, VoiceChoreographer = 2 };
 
 // One row of the move table as defined at every build: bank 0's length and keys, and the root
 // displacement (end - start, model units) per bank.

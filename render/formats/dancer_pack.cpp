@@ -2,7 +2,7 @@
 
 #include "render/formats/byte_cursor.h"
 #include "render/formats/md3.h"
-#include "render/md3_model.h"
+#include "render/mesh.h"
 
 PackReadResult ReadDancerPack(Md3ModelData* model, const uint8_t* data, size_t size,
                               const std::function<void(uint32_t)>& pump, uint32_t* countOut) {

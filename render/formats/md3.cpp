@@ -8,7 +8,7 @@
 #include "audio/sound_manager.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
-#include "render/md3_model.h"
+#include "render/mesh.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "render/formats/dancer_pack.h"
-#include "render/md3_model.h"
+#include "render/mesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Md3ModelData model;

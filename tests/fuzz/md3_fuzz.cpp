@@ -5,7 +5,7 @@
 
 #include "platform/msgbox.h"
 #include "render/formats/md3.h"
-#include "render/md3_model.h"
+#include "render/mesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::CaptureMessageBoxes(true);

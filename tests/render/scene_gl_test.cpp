@@ -51,6 +51,7 @@ class SceneGl : public ::testing::Test {
     }
     testsupport::WriteFontPicture("Data/font_small.tga");
     BuildFont();
+    InstallGameHooks();  // the dance score is the game's overlay
   }
   static void TearDownTestSuite() {
     ClearScene();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "gameplay/countdown.h"
+#include "gameplay/dance_overlay.h"
+#include "gameplay/dancer_animation.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/phrase_table.h"
 #include "render/dancer_drawing.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/music_track.h"
 #include "audio/sound_layer.h"
 #include "audio/sound_manager.h"
 #include "platform/debug.h"
@@ -19,12 +20,14 @@ void StartSilentSound() {
   MusicVolume = EffectsVolume = VoiceVolume = 100;
   UseSilentMixer(true);
   ResetSoundManagerForTests();
+  ResetMusicTrackForTests();
   ASSERT_TRUE(InitSoundSystem());
 }
 
 void StopSilentSound() {
   ShutdownSound();
   ResetSoundManagerForTests();
+  ResetMusicTrackForTests();
   plat::CaptureDebugOutput(false);
   plat::SetSettingsFile("");
   MusicVolume = EffectsVolume = VoiceVolume = 100;

@@ -14,6 +14,7 @@
 
 #include "audio/stage_movie.h"
 #include "render/dancer_packs.h"
+#include "gameplay/move_table.h"
 #include "tables/gameplay_tables.h"
 #include "tables/render_tables.h"
 #include "tools/make-data/make_data.h"
