@@ -84,6 +84,8 @@ struct Devices {
   bool keyLatched[256] = {};  // went down since the previous read
   std::deque<MouseEvent> mouse;
   bool mouseOverflowed = false;
+  bool buttonDown[2] = {};  // the buttons as they are now, whatever the buffer lost
+
 };
 Devices devices;
 
@@ -202,7 +204,13 @@ void InjectMouseMotion(int dx, int dy) {
 
 void InjectMouseButton(int button, bool down) {
   if (button != 0 && button != 1) return;  // the game reads the left and right buttons only
+  devices.buttonDown[button] = down;
   PushMouseEvent({button == 0 ? kMouseOffsetButton0 : kMouseOffsetButton1, down ? 0x80 : 0});
+}
+
+bool MouseButtonDown(int button) {
+  if (!devices.ready || (button != 0 && button != 1)) return false;
+  return devices.buttonDown[button];
 }
 
 void SetInputLost(bool lost) { devices.lost = lost; }

@@ -29,6 +29,9 @@ enum class MouseReadResult { Ok, Overflow, Lost };
 // the rest were dropped. Motion on one axis in one direction is joined into one event while no
 // button event comes between, so a fast mouse rarely fills a read.
 MouseReadResult ReadMouse(MouseEvent* events, int maxEvents, int* count);
+// Whether a button (0 left, 1 right) is down on the device now; after an overflow the buffered
+// events no longer add up to it.
+bool MouseButtonDown(int button);
 
 // Test seams: feed the devices as if the user acted.
 void InjectKey(int scanCode, bool down);

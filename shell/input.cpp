@@ -66,8 +66,11 @@ void PollMouse() {
   if (!plat::InputDevicesReady()) return;
   plat::MouseEvent events[kMouseEventsPerPoll];
   int count = 0;
-  // Only a clean read counts: a lost device or a buffer that ran over changes nothing.
-  if (plat::ReadMouse(events, kMouseEventsPerPoll, &count) != plat::MouseReadResult::Ok) return;
+  // A lost device changes nothing. A buffer that ran over still gave the oldest events: they are
+  // used, and the buttons are then set to what the device holds, so a click whose events were
+  // lost is still seen while the button is down.
+  const plat::MouseReadResult result = plat::ReadMouse(events, kMouseEventsPerPoll, &count);
+  if (result == plat::MouseReadResult::Lost) return;
 
   for (uint16_t& button : MouseButtons) {
     if (button == InputPressed) button = InputHeld;
@@ -94,6 +97,14 @@ void PollMouse() {
       }
       default:
         break;
+    }
+  }
+  if (result == plat::MouseReadResult::Overflow) {
+    for (int index = 0; index < 2; ++index) {
+      uint16_t& button = MouseButtons[index];
+      const bool down = plat::MouseButtonDown(index);
+      if (down && button == InputReleased) button = InputPressed;
+      if (!down) button = InputReleased;
     }
   }
 }

@@ -98,6 +98,12 @@ TEST_F(InputTest, MoreEventsThanARequestTakesIsAnOverflow) {
   EXPECT_EQ(over.events.size(), 16u);
   EXPECT_EQ(over.events.front(), std::make_pair(plat::kMouseOffsetButton0, 0x80));  // the oldest come first
   EXPECT_TRUE(ReadMouse().events.empty());  // the rest were dropped
+  EXPECT_FALSE(plat::MouseButtonDown(0));   // but the device knows the button ended up
+  plat::InjectMouseButton(1, true);
+  ReadMouse();
+  EXPECT_TRUE(plat::MouseButtonDown(1));
+  plat::InjectMouseButton(1, false);
+  EXPECT_FALSE(plat::MouseButtonDown(1));
 
   // A game that stops reading for a long time: the buffer stays bounded and reports the loss.
   for (int i = 0; i < 100000; ++i) plat::InjectMouseButton(i & 1, true);

@@ -124,6 +124,37 @@ TEST_F(InputTest, ButtonEdgesPerPoll) {
   EXPECT_TRUE(MouseButtonHeld(0));
 }
 
+// Motion that turns back and forth is never joined, so it fills the device buffer.
+void FillMouseBufferWithJitter(int events) {
+  for (int i = 0; i < events; ++i) plat::InjectMouseMotion(i % 2 == 0 ? 3 : -1, 0);
+}
+
+TEST_F(InputTest, AnOverflowingPollUsesWhatWasBufferedAndTheButtonsFollowTheDevice) {
+  // The press comes after more events than one poll takes: it is lost from the buffer, yet the
+  // button is down, so the click is seen; the sixteen events that were read move the cursor.
+  FillMouseBufferWithJitter(20);
+  plat::InjectMouseButton(0, true);
+  PollMouse();
+  EXPECT_EQ(MouseX, 400 + 8 * 2);
+  EXPECT_TRUE(MouseButtonPressed(0));
+  PollMouse();
+  EXPECT_TRUE(MouseButtonHeld(0));
+
+  // A release lost the same way lets the button go.
+  FillMouseBufferWithJitter(20);
+  plat::InjectMouseButton(0, false);
+  PollMouse();
+  EXPECT_EQ(MouseButtons[0], InputReleased);
+
+  // A button held through an overflow stays held, not pressed again.
+  plat::InjectMouseButton(1, true);
+  PollMouse();
+  PollMouse();
+  FillMouseBufferWithJitter(20);
+  PollMouse();
+  EXPECT_TRUE(MouseButtonHeld(1));
+}
+
 TEST(HiddenSequence, SevenKeysWithNoEqualNeighbours) {
   for (int i = 0; i < HiddenSequenceLength; ++i) {
     EXPECT_GT(HiddenSequence[i], 0);
