@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
 #endif
@@ -31,6 +33,13 @@ double NowSeconds() {
 uint32_t TimeMs() {
   const double ms = NowSeconds() * 1000.0;
   return ms > 0.0 ? static_cast<uint32_t>(static_cast<uint64_t>(ms)) : 0u;
+}
+
+uint32_t MsSinceBoot() {
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0 && clock_gettime(CLOCK_MONOTONIC, &now) != 0) return 0;
+  const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms);
 }
 
 void SleepMs(uint32_t ms) {

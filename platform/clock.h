@@ -9,6 +9,9 @@ namespace plat {
 double NowSeconds();
 // Milliseconds since program start: the game's timeGetTime().
 uint32_t TimeMs();
+// Milliseconds since the machine started (wraps after 49.7 days): a clock that, unlike the
+// program's own, reads differently at every run. The test clock does not move it.
+uint32_t MsSinceBoot();
 // Blocks the thread; under the test clock it advances the test clock instead.
 void SleepMs(uint32_t ms);
 // The time-stamp counter. Under the test clock: test seconds times TestCounterHz.

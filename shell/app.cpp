@@ -78,6 +78,10 @@ int DetectDisplayDriver() {
   return geForce ? 1 : 0;
 }
 
+// The machine's uptime, as the game's timeGetTime() seed was: the program's own clock would read
+// about the same after the one-second speed probe at every start.
+uint32_t StartupRandomSeed() { return plat::MsSinceBoot(); }
+
 void SetFixedLightingState() {
   static const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   glClearDepth(1.0);
@@ -191,7 +195,7 @@ int WinMain(int, char**) {
   DetectMachineTier();
   if (!InitDirectInput()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
   if (!InitSoundSystem()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
-  SeedRandom(plat::TimeMs());
+  SeedRandom(StartupRandomSeed());
   SetFixedLightingState();
   BuildFont();
   SetGameState(StateLoading);

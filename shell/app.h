@@ -18,6 +18,8 @@ void RunFrame(float dt);
 // ambient light of each screen tints everything alike.
 void SetFixedLightingState();
 
+// The random generator's seed at start: a clock that differs between runs.
+uint32_t StartupRandomSeed();
 uint32_t MeasureCpuMHz();
 uint32_t DetectMachineTier();
 uint32_t TierForMHz(int32_t mhz);  // the tier of a measured speed

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -287,6 +289,23 @@ TEST(MachineTier, MeasuredOverOneSecondOfTheCounter) {
   EXPECT_EQ(MachineTier, TierMedium);
   EXPECT_NEAR(plat::NowSeconds(), 6.0, 1e-9);
   plat::SetTestCounterHz(1e9);
+}
+
+// The seed comes from the machine's uptime, not from the program's own clock, which reads about
+// the same at every start.
+TEST(StartUp, TheRandomSeedDiffersBetweenRuns) {
+  plat::UseTestClock(true);
+  plat::SetTestClock(1.15);  // where the program clock stands after the speed probe
+  double uptime = 0.0;
+  FILE* file = std::fopen("/proc/uptime", "r");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fscanf(file, "%lf", &uptime), 1);
+  std::fclose(file);
+  const uint32_t seed = StartupRandomSeed();
+  plat::UseTestClock(false);
+  EXPECT_NEAR(static_cast<double>(seed), std::fmod(uptime * 1000.0, 4294967296.0), 2000.0);  // wraps as the ms counter does
+  plat::SleepMs(5);
+  EXPECT_NE(StartupRandomSeed(), seed);
 }
 
 TEST(StartUp, WithoutADisplayThePlayerIsToldWhyAndTheGameStops) {
