@@ -5,6 +5,9 @@
 #include <GL/glx.h>
 #include <SDL.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -117,6 +120,37 @@ SDL_Window* OpenWindow(const char* title, int width, int height, Uint32 modeFlag
   return made;
 }
 
+// Whatever way the process ends while the game window is up (a fatal box's exit, a hang-up, a
+// crash), the window goes and the desktop gets its own display mode back. Ctrl+C and a polite
+// kill already arrive as a quit event and leave through the game's own shutdown.
+void RestoreDesktopMode() {
+  if (!window) return;
+  DestroyGameWindow();
+  static const char line[] = "Display: the desktop's display mode is restored\n";
+  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+}
+
+void RestoreDesktopModeOnSignal(int number) {
+  ::signal(number, SIG_DFL);  // a second fault inside the restore ends the process at once
+  RestoreDesktopMode();
+  raise(number);
+}
+
+void WatchExitPaths() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  std::atexit(RestoreDesktopMode);
+  for (int number : {SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+    struct sigaction current {};
+    // A handler someone else set (a sanitizer's, a debugger's) is left alone.
+    if (sigaction(number, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) {
+      continue;
+    }
+    ::signal(number, RestoreDesktopModeOnSignal);
+  }
+}
+
 }  // namespace
 
 DisplayInfo ProbeDisplay() {
@@ -174,6 +208,7 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
     if (!window) window = OpenWindow(title, width, height, SDL_WINDOW_FULLSCREEN_DESKTOP, "desktop full-screen");
   }
   if (!window) return WindowStep::WindowFailed;
+  WatchExitPaths();
 
   if (Failing(WindowStep::ContextFailed)) {
     DestroyGameWindow();

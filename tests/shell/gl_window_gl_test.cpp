@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/msgbox.h"
 #include "shell/app.h"
+#include "shell/error_box.h"
 #include "shell/gl_window.h"
 #include "tests/support/gl_test.h"
 
@@ -171,6 +173,48 @@ TEST(GameStart, AWindowThatCannotBeMadeTwiceIsReportedAndEndsWithOne) {
         std::exit(WinMain(0, nullptr));
       },
       ::testing::ExitedWithCode(1), "\\[ERROR\\] Unable to create the game window\\.");
+}
+
+// However the game ends while its full-screen window is up, the desktop gets its display mode back.
+TEST(GameExit, EveryWayOutRestoresTheDesktopsDisplayMode) {
+  TESTSUPPORT_NEED_DISPLAY();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* const restored = "the desktop's display mode is restored";
+  const auto openFullScreen = [] {
+    unsetenv("TANZORA_WINDOWED");
+    setenv("TANZORA_CAPTURE_BOXES", "1", 1);
+    if (!CreateGLWindow("Zelvane", 800, 600, 16, 1)) std::_Exit(3);
+  };
+  EXPECT_EXIT(
+      {
+        openFullScreen();
+        ShowErrorBox(-1, "Display Settings too low", "too low", true);
+      },
+      ::testing::ExitedWithCode(1), restored);
+  EXPECT_EXIT(
+      {
+        openFullScreen();
+        raise(SIGHUP);
+      },
+      ::testing::KilledBySignal(SIGHUP), restored);
+  EXPECT_EXIT(
+      {
+        openFullScreen();
+        std::abort();
+      },
+      ::testing::KilledBySignal(SIGABRT), restored);
+  // A polite kill is the window's close message: the loop ends through the game's own shutdown.
+  EXPECT_EXIT(
+      {
+        openFullScreen();
+        raise(SIGTERM);
+        plat::WindowEvent event;
+        for (int pass = 0; pass < 1000; ++pass) {
+          if (plat::PollWindowEvent(&event) && event.kind == plat::WindowEventKind::Close) std::_Exit(0);
+        }
+        std::_Exit(4);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
