@@ -24,6 +24,7 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 WindowStep failAt = WindowStep::Ok;
 std::deque<WindowEvent> injectedEvents;
+std::string windowFailure;  // why the latest window creation failed
 
 bool HasDisplayVariable() {
   const char* x = std::getenv("DISPLAY");
@@ -189,6 +190,7 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
   std::string error;
   if (!StartVideo(&error)) {
     DebugOutputf("Display: no video driver: %s", error.c_str());
+    windowFailure = "no display: " + error;
     return WindowStep::WindowFailed;
   }
 
@@ -196,10 +198,12 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
   SDL_DisplayMode desktop;
   if (Failing(WindowStep::DisplayModeFailed) || (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) != 0)) {
     DebugOutputf("Display: no display mode for %dx%d: %s", width, height, SDL_GetError());
+    windowFailure = std::string("the desktop reports no display mode (") + SDL_GetError() + ")";
     return WindowStep::DisplayModeFailed;
   }
 
   SetGlAttributes(colourBits);
+  windowFailure = "the window could not be made";
   if (Failing(WindowStep::WindowFailed)) return WindowStep::WindowFailed;
   if (windowed) {
     window = OpenWindow(title, width, height, 0, "windowed");
@@ -207,8 +211,12 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
     window = OpenWindow(title, width, height, SDL_WINDOW_FULLSCREEN, "full-screen");
     if (!window) window = OpenWindow(title, width, height, SDL_WINDOW_FULLSCREEN_DESKTOP, "desktop full-screen");
   }
-  if (!window) return WindowStep::WindowFailed;
+  if (!window) {
+    windowFailure = std::string("the window could not be made (") + SDL_GetError() + ")";
+    return WindowStep::WindowFailed;
+  }
   WatchExitPaths();
+  windowFailure = "no OpenGL visual with a 16-bit depth buffer";
 
   if (Failing(WindowStep::ContextFailed)) {
     DestroyGameWindow();
@@ -217,12 +225,14 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
   context = SDL_GL_CreateContext(window);
   if (!context) {
     DebugOutputf("Display: OpenGL context failed: %s", SDL_GetError());
+    windowFailure += std::string(" (") + SDL_GetError() + ")";
     DestroyGameWindow();
     return WindowStep::ContextFailed;
   }
 
   if (Failing(WindowStep::MakeCurrentFailed) || SDL_GL_MakeCurrent(window, context) != 0) {
     DebugOutputf("Display: making the OpenGL context current failed: %s", SDL_GetError());
+    windowFailure = std::string("the OpenGL context could not be made current (") + SDL_GetError() + ")";
     DestroyGameWindow();
     return WindowStep::MakeCurrentFailed;
   }
@@ -241,6 +251,7 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
   }
   if (doubleBuffer == 0) {
     DebugOutput("Display: the context is not double-buffered");
+    windowFailure = "no double-buffered OpenGL visual";
     DestroyGameWindow();
     return WindowStep::ContextFailed;
   }
@@ -264,6 +275,7 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
     DebugOutputf("Display: the window was not made %dx%d (no window manager?); drawing at %dx%d", sdlW, sdlH,
                  drawW, drawH);
   }
+  windowFailure.clear();
   return WindowStep::Ok;
 }
 
@@ -281,6 +293,8 @@ void DestroyGameWindow() {
   }
   injectedEvents.clear();
 }
+
+std::string WindowFailureReason() { return windowFailure; }
 
 bool HasGameWindow() { return window != nullptr && context != nullptr; }
 

@@ -29,6 +29,9 @@ enum class WindowStep {
 // the context current. The mouse is captured in relative mode and the system cursor hidden.
 WindowStep CreateGameWindow(const char* title, int width, int height, int colourBits);
 void DestroyGameWindow();  // safe to call twice
+// Why the latest CreateGameWindow failed, in the player's words ("no OpenGL visual with a 16-bit
+// depth buffer"); empty after a success.
+std::string WindowFailureReason();
 bool HasGameWindow();
 void SwapGameWindow();
 // Size of the drawable in pixels (may differ from the requested size on a full-screen desktop).

@@ -16,7 +16,14 @@ struct CapturedBox {
   std::string caption;
   std::string text;
   BoxIcon icon;
+  std::string shownText;  // the text as the box lays it out, wrapped to fit the game's screen
+  std::string button;     // the label of its one button
 };
+
+// The text broken into lines of at most `columns` characters at blanks (a longer word is cut),
+// so that a box stays inside the 800-pixel screen; the line breaks of the text are kept.
+std::string WrapBoxText(const std::string& text, size_t columns);
+constexpr size_t kBoxColumns = 60;
 // Test seam: while capturing, boxes are recorded and return at once. Also switched on by the
 // environment variable TANZORA_CAPTURE_BOXES=1 (the end-to-end tests), which prints them on stderr.
 void CaptureMessageBoxes(bool on);

@@ -39,9 +39,15 @@ constexpr double kFrameTimeLimitSeconds = 0.15;
 // A show command that shows the window normally.
 constexpr int32_t kShowNormal = 1;
 
+// The start-up box of a missing display, input or sound system keeps its caption; its text says
+// what is missing on this system.
 const char* const kDirectXTitle = "DirectX 8.0a not Found";
-const char* const kDirectXText =
-    "The installed version of DirectX is older than required by Tanzora. Please install DirectX 8.0a or later";
+std::string displayFailure;  // why no display could be opened
+
+void StartupFailureBox(const std::string& cause) {
+  const std::string text = "Tanzora cannot start: " + cause + ".";
+  ShowErrorBox(-1, kDirectXTitle, text.c_str(), true);
+}
 
 }  // namespace
 
@@ -71,6 +77,7 @@ int DetectDisplayDriver() {
   if (!info.available) {
     // Without a display the boxes may not show at all, so the reason goes on stderr first.
     std::fprintf(stderr, "Tanzora cannot start: %s\n", info.error.c_str());
+    displayFailure = info.error;
     return -1;
   }
   const bool geForce = info.driverName.find("nv4_disp") != std::string::npos ||
@@ -157,7 +164,7 @@ int WinMain(int, char**) {
 
   // 2. A display to draw on.
   GeForceDriver = DetectDisplayDriver();
-  if (GeForceDriver == -1) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
+  if (GeForceDriver == -1) StartupFailureBox(displayFailure);
 
   // 3. A second start leaves quietly.
   if (!CheckSingleInstance("yznl")) return 0;
@@ -176,7 +183,8 @@ int WinMain(int, char**) {
     if (!CreateGLWindow("Zelvane", static_cast<int>(ScreenWidth), static_cast<int>(ScreenHeight), 16,
                         ShowCommand)) {
       // A failed display-mode change shows no box of its own, so the player is told here.
-      plat::ShowMessageBox("ERROR", "Unable to create the game window.", plat::BoxIcon::Exclamation);
+      const std::string text = "Unable to create the game window: " + plat::WindowFailureReason() + ".";
+      plat::ShowMessageBox("ERROR", text.c_str(), plat::BoxIcon::Exclamation);
       return 1;
     }
   }
@@ -193,8 +201,8 @@ int WinMain(int, char**) {
   // 8 to 15.
   LoadPreferences();
   DetectMachineTier();
-  if (!InitDirectInput()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
-  if (!InitSoundSystem()) ShowErrorBox(-1, kDirectXTitle, kDirectXText, true);
+  if (!InitDirectInput()) StartupFailureBox("the keyboard and mouse cannot be read");
+  if (!InitSoundSystem()) StartupFailureBox("no sound device can be opened");
   SeedRandom(StartupRandomSeed());
   SetFixedLightingState();
   BuildFont();

@@ -172,7 +172,7 @@ TEST(GameStart, AWindowThatCannotBeMadeTwiceIsReportedAndEndsWithOne) {
         plat::FailWindowCreationAt(plat::WindowStep::DisplayModeFailed);
         std::exit(WinMain(0, nullptr));
       },
-      ::testing::ExitedWithCode(1), "\\[ERROR\\] Unable to create the game window\\.");
+      ::testing::ExitedWithCode(1), "\\[ERROR\\] Unable to create the game window: the desktop reports no display mode");
 }
 
 // However the game ends while its full-screen window is up, the desktop gets its display mode back.

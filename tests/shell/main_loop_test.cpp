@@ -318,8 +318,8 @@ TEST(StartUp, WithoutADisplayThePlayerIsToldWhyAndTheGameStops) {
         std::exit(WinMain(0, nullptr));
       },
       ::testing::ExitedWithCode(1),
-      "DISPLAY is not set.*\\[DirectX 8\\.0a not Found\\] The installed version of DirectX is older "
-      "than required by Tanzora\\. Please install DirectX 8\\.0a or later \\(Error #-1\\)");
+      // The caption stays; the text says what is missing here.
+      "\\[DirectX 8\\.0a not Found\\] Tanzora cannot start: [^\n]*DISPLAY is not set[^\n]*\\. \\(Error #-1\\)");
 }
 
 }  // namespace
