@@ -50,6 +50,43 @@ void SleepMs(uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void SleepUntil(double seconds) {
+  if (testClock) {
+    if (testSeconds < seconds) testSeconds = seconds;
+    return;
+  }
+  const double wait = seconds - NowSeconds();
+  if (wait <= 0.0) return;
+  std::this_thread::sleep_until(ProgramStart() + std::chrono::duration_cast<SteadyClock::duration>(
+                                                     std::chrono::duration<double>(seconds)));
+}
+
+FramePacer::FramePacer(double hz) : period_(hz > 0.0 ? 1.0 / hz : 0.0) {}
+
+void FramePacer::Restart() { slots_ = 0; }
+
+double FramePacer::WaitForFrameSlot() {
+  const double now = NowSeconds();
+  if (slots_ == 0) {
+    anchor_ = now;
+    slots_ = 1;
+    return now;
+  }
+  const double slot = anchor_ + static_cast<double>(slots_) * period_;
+  if (now < slot) {
+    SleepUntil(slot);
+    ++slots_;
+    return NowSeconds();
+  }
+  if (now - slot >= period_) {
+    anchor_ = now;  // more than a whole frame behind: count afresh from here
+    slots_ = 1;
+    return now;
+  }
+  ++slots_;
+  return now;
+}
+
 uint64_t ReadTimeStampCounter() {
   if (testClock) return static_cast<uint64_t>(testSeconds * testCounterHz);
 #if defined(__x86_64__) || defined(__i386__)

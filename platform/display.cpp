@@ -23,6 +23,9 @@ bool videoStarted = false;  // this layer holds one start of SDL's video subsyst
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 WindowStep failAt = WindowStep::Ok;
+bool swapSynced = false;  // each swap waits for a refresh of a display of about 60 Hz
+// Displays up to this refresh rate hold the game to about 60 frames a second by themselves.
+constexpr int kMaxSyncedRefreshHz = 61;
 std::deque<WindowEvent> injectedEvents;
 std::string windowFailure;  // why the latest window creation failed
 
@@ -256,8 +259,18 @@ WindowStep CreateGameWindow(const char* title, int width, int height, int colour
     return WindowStep::ContextFailed;
   }
 
-  // The loop runs unpaced, as the game was made to.
-  if (SDL_GL_SetSwapInterval(0) != 0) DebugOutputf("Display: swap interval 0 refused: %s", SDL_GetError());
+  // Each swap waits for the display's refresh where the driver can; the main loop paces the
+  // frames itself where it cannot.
+  swapSynced = false;
+  if (SDL_GL_SetSwapInterval(1) != 0) {
+    DebugOutputf("Display: no vertical sync (swap interval 1 refused: %s)", SDL_GetError());
+  } else {
+    SDL_DisplayMode current;
+    const int refresh = SDL_GetWindowDisplayMode(window, &current) == 0 ? current.refresh_rate : 0;
+    swapSynced = refresh > 0 && refresh <= kMaxSyncedRefreshHz;
+    DebugOutputf("Display: vertical sync on, display refresh %d Hz%s", refresh,
+                 swapSynced ? "" : " (not known to be at most 60 Hz)");
+  }
   // The game draws its own cursor and reads relative motion, so it reaches every edge.
   if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
     DebugOutputf("Display: relative mouse mode refused: %s", SDL_GetError());
@@ -290,11 +303,14 @@ void DestroyGameWindow() {
     SDL_ShowCursor(SDL_ENABLE);
     SDL_DestroyWindow(window);  // also gives the desktop its own mode back
     window = nullptr;
+    swapSynced = false;
   }
   injectedEvents.clear();
 }
 
 std::string WindowFailureReason() { return windowFailure; }
+
+bool SwapWaitsForDisplay() { return window != nullptr && swapSynced; }
 
 bool HasGameWindow() { return window != nullptr && context != nullptr; }
 

@@ -25,8 +25,8 @@ enum class WindowStep {
   MakeCurrentFailed,
 };
 // Creates the window (full screen unless the environment says TANZORA_WINDOWED=1), with a
-// double-buffered OpenGL context (colourBits, 16-bit depth at least, swap interval 0), and makes
-// the context current. The mouse is captured in relative mode and the system cursor hidden.
+// double-buffered OpenGL context (colourBits, 16-bit depth at least, swap interval 1 where the
+// driver offers it), and makes the context current. The mouse is captured in relative mode and the system cursor hidden.
 WindowStep CreateGameWindow(const char* title, int width, int height, int colourBits);
 void DestroyGameWindow();  // safe to call twice
 // Why the latest CreateGameWindow failed, in the player's words ("no OpenGL visual with a 16-bit
@@ -34,6 +34,9 @@ void DestroyGameWindow();  // safe to call twice
 std::string WindowFailureReason();
 bool HasGameWindow();
 void SwapGameWindow();
+// True when each swap waits for the refresh of a display of at most about 60 Hz, so that the
+// swaps alone hold the game to about 60 frames a second.
+bool SwapWaitsForDisplay();
 // Size of the drawable in pixels (may differ from the requested size on a full-screen desktop).
 void GameWindowDrawableSize(int* width, int* height);
 

@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "audio/music_track.h"
@@ -12,6 +14,7 @@
 #include "audio/sound_manager.h"
 #include "gameplay/voice_feedback.h"
 #include "platform/clock.h"
+#include "platform/debug.h"
 #include "platform/display.h"
 #include "platform/instance.h"
 #include "platform/keylib.h"
@@ -49,7 +52,67 @@ void StartupFailureBox(const std::string& cause) {
   ShowErrorBox(-1, kDirectXTitle, text.c_str(), true);
 }
 
+// Frame pacing: the game counts fades, flip-books and ring turns in frames made for about 60 a
+// second. Where the swaps wait for a display of about 60 Hz they pace the loop; elsewhere (no
+// vertical sync, as under Xvfb or software GL, or a faster display) the loop sleeps to the next
+// frame slot.
+plat::FramePacer framePacer(60.0);
+bool sleepToFrameSlots = false;   // the loop sleeps before each frame
+bool displayPacesFrames = false;  // the swaps are trusted to wait for the display
+int displayPacedFrames = 0;       // frames drawn since the swaps were trusted
+double displayPacedSince = 0.0;
+// Frames over which the swaps must show that they wait for the display.
+constexpr int kDisplayPacingProbeFrames = 120;
+
+// A display that claims to sync but lets frames through much faster than 61 a second does not.
+void CheckDisplayPacing(double now) {
+  if (displayPacedFrames++ == 0) {
+    displayPacedSince = now;
+    return;
+  }
+  if (displayPacedFrames < kDisplayPacingProbeFrames) return;
+  const double rate = (displayPacedFrames - 1) / (now - displayPacedSince);
+  displayPacesFrames = false;
+  if (rate > 61.0) {
+    sleepToFrameSlots = true;
+    framePacer.Restart();
+    plat::DebugOutputf("Frames: the swaps ran at %.0f a second; pacing to 60 a second by sleeping", rate);
+  }
+}
+
+void PaceFrame() {
+  if (sleepToFrameSlots) {
+    framePacer.WaitForFrameSlot();
+  } else if (displayPacesFrames) {
+    CheckDisplayPacing(plat::NowSeconds());
+  }
+}
+
+void ChooseFramePacing() {
+  const char* unpaced = std::getenv("TANZORA_UNPACED");
+  if (unpaced && std::strcmp(unpaced, "1") == 0) {
+    SetFramePacing(false);
+    plat::DebugOutput("Frames: unpaced (TANZORA_UNPACED=1)");
+  } else if (plat::SwapWaitsForDisplay()) {
+    SetFramePacing(false);
+    displayPacesFrames = true;
+    displayPacedFrames = 0;
+    plat::DebugOutput("Frames: paced by vertical sync");
+  } else {
+    SetFramePacing(true);
+    plat::DebugOutput("Frames: paced to 60 a second by sleeping (no vertical sync)");
+  }
+}
+
 }  // namespace
+
+void SetFramePacing(bool on) {
+  sleepToFrameSlots = on;
+  displayPacesFrames = false;
+  framePacer.Restart();
+}
+
+bool FramePacing() { return sleepToFrameSlots; }
 
 uint32_t MeasureCpuMHz() {
   const uint64_t start = plat::ReadTimeStampCounter();
@@ -142,6 +205,7 @@ bool MainLoopPass() {
     return false;
   }
 
+  PaceFrame();
   // The clock counts from program start in double, so it neither wraps nor loses precision,
   // and a frame never gets a negative time.
   const double now = plat::NowSeconds();
@@ -188,6 +252,8 @@ int WinMain(int, char**) {
       return 1;
     }
   }
+
+  ChooseFramePacing();
 
   // 6. Alt+Tab stays the desktop's: there is no hot key to register here.
 

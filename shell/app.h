@@ -26,6 +26,12 @@ uint32_t TierForMHz(int32_t mhz);  // the tier of a measured speed
 bool CheckSingleInstance(const char* name);
 int DetectDisplayDriver();
 
+// Whether the main loop sleeps so that frames start at most 60 times a second (on the monotonic
+// clock, without drift). WinMain decides: off with TANZORA_UNPACED=1 or where vertical sync
+// paces the swaps, on otherwise. Off until set, so tests drive the loop unpaced.
+void SetFramePacing(bool on);
+bool FramePacing();
+
 // One pass of the main loop: a pending window message, or the Esc test, or one drawn frame.
 // Returns true when it drew a frame. Exposed so tests can drive the loop pass by pass.
 bool MainLoopPass();

@@ -136,6 +136,33 @@ TEST_F(MainLoopTest, FrameTimeIsClampedAndZeroWhilePaused) {
   }
 }
 
+// Paced, the loop sleeps on the monotonic clock so frames start 1/60 s apart, however little
+// each costs; the frame time handed on is still the time between frames, clamped as ever.
+TEST_F(MainLoopTest, PacedFramesStartAtMostSixtyTimesASecond) {
+  SetFramePacing(true);
+  plat::SetTestClock(200.0);
+  LastFrameTime = 200.0;
+  for (int i = 0; i < 121; ++i) {
+    ASSERT_TRUE(MainLoopPass());
+    plat::AdvanceTestClock(0.002);  // a cheap frame
+  }
+  EXPECT_NEAR(LastFrameTime - 200.0, 2.0, 1e-9);  // 120 slots after the first frame
+  EXPECT_NEAR(framesSeen.back().dt, 1.0f / 60.0f, 1e-5);
+  EXPECT_NEAR(RawFrameTime, 1.0f / 60.0f, 1e-5);
+  // A pass that draws no frame does not wait.
+  const double before = plat::NowSeconds();
+  plat::InjectWindowEvent(plat::WindowEvent{});
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(plat::NowSeconds(), before);
+  // A slow frame is not made up for, and is clamped as before.
+  plat::AdvanceTestClock(0.4);
+  ASSERT_TRUE(MainLoopPass());
+  EXPECT_NEAR(framesSeen.back().dt, 0.15f, 1e-6);
+  EXPECT_NEAR(RawFrameTime, 0.402f, 1e-4);
+  SetFramePacing(false);
+  EXPECT_FALSE(FramePacing());
+}
+
 TEST_F(MainLoopTest, UnconsumedEscSkipsAFrameAndPausesOnlyTheDanceStates) {
   for (int state = 0; state < GameStateCount; ++state) {
     SCOPED_TRACE(state);
