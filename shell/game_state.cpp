@@ -13,6 +13,7 @@
 #include "gameplay/dancer_animation.h"
 #include "gameplay/free_play_state.h"
 #include "gameplay/voice_feedback.h"
+#include "platform/debug.h"
 #include "render/object_factory.h"
 #include "render/scene.h"
 #include "render/scene_objects.h"
@@ -100,6 +101,17 @@ void InstallGameHooks() {
   SetModeIntroVoiceHook(PlayModeIntroVoice);
 }
 
+const char* const StateNames[GameStateCount] = {
+    "StateLoading",       "StateTitle",         "StateHub",           "StateLoadScreen",
+    "StateOptions",       "StateAudition1Intro", "StateResults",      "StateDancerChooser",
+    "StateDressingRoom",  "StatePracticeIntro", "StateQuiz",          "StateVideoVault",
+    "StateQuitConfirm",   "StateConfigure",     "StateCredits",       "StateDance",
+    "StateHelp",          "StateAudition2Intro", "StateSaveGame",     "StateAudition3Intro",
+    "StateConcert1Intro", "StateConcert2Intro", "StateConcert3Intro", "StateKeepUpIntro",
+    "StateFreePlayIntro", "StateFreePlay",      "StateSaveDance",     "StateSongChooser",
+    "StateResetConfirm",
+};
+
 namespace {
 const EnterHandler* enterTable = EnterHandlers;
 const FrameHandler* frameTable = FrameHandlers;
@@ -119,6 +131,8 @@ void SetGameState(int state) {
   PreviousState = CurrentState;
   if (CurrentState != StateLoadScreen) LastNonLoadState = CurrentState;
   CurrentState = state;
+  // One line per change, which the whole-game test follows.
+  plat::DebugOutputf("SetGameState -- %s (%d)\n", StateNames[state], state);
   ResetMenuAnimations();
   StateTime = 0.0f;
   // The click that changed the state is not seen by the new screen, even if its enter

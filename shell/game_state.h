@@ -11,6 +11,8 @@ extern const FrameHandler FrameHandlers[GameStateCount];
 extern const EnterHandler EnterHandlers[GameStateCount];
 
 void SetGameState(int state);
+// The states' names as the code spells them, for the log line of every state change.
+extern const char* const StateNames[GameStateCount];
 
 // Per-state drawing the renderer calls (nullptr: nothing): the screen's text, between the layer
 // -1 and layer 0 sprites, and its overlay, between layer 0 and layer 1.

@@ -258,6 +258,23 @@ TEST_F(MainLoopTest, StateChangesRememberWhereThePlayerCameFrom) {
   EXPECT_EQ(entersSeen[2].stateTime, 0.0f);  // reset before the screen is built
 }
 
+TEST_F(MainLoopTest, EveryStateChangeWritesOneLineWithTheStateNameAndNumber) {
+  plat::CaptureDebugOutput(true);
+  plat::ClearCapturedDebugLines();
+  SetGameState(StateQuiz);
+  SetGameState(StateResetConfirm);
+  SetGameState(GameStateCount);  // no such state: nothing changes, nothing is said
+  const std::vector<std::string> lines = plat::CapturedDebugLines();
+  plat::CaptureDebugOutput(false);
+  std::vector<std::string> changes;
+  for (const std::string& line : lines) {
+    if (line.rfind("SetGameState -- ", 0) == 0) changes.push_back(line);
+  }
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0], "SetGameState -- StateQuiz (10)");
+  EXPECT_EQ(changes[1], "SetGameState -- StateResetConfirm (28)");
+}
+
 TEST_F(MainLoopTest, TheClickThatChangedTheStateIsNotSeenByTheNewScreen) {
   plat::InjectMouseButton(0, true);
   PollMouse();
