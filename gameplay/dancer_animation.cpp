@@ -3,24 +3,34 @@
 #include <cstddef>
 #include <vector>
 
-#include "frontend/progress.h"
+#include "gameplay/camera_director.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/lanes.h"
+#include "gameplay/md2_dancers.h"
+#include "gameplay/move_table.h"
 #include "gameplay/phrase_table.h"
 #include "render/dancer_drawing.h"
 #include "render/scene_objects.h"
+#include "shell/globals.h"
 
 int32_t NextDancerSlot = 0;
 
 int MeshesPerPose(int character) { return character == 3 ? 2 : 1; }
 
-namespace {
-
-// A chart slot kept inside the queue, so a stray animation number never reads past it.
-int SlotMove(int slot) {
+int ChartSlotMove(int slot) {
   if (slot < 0 || slot >= MoveQueueSlots) return 0;
   return MoveQueue.ids[slot];
 }
+
+void MoveDisplacement(int move, int bank, float* dx, float* dz) {
+  *dx = *dz = 0.0f;
+  if (move < 0 || move >= MoveBankSize || bank < 0 || bank >= MoveBankCount) return;
+  const MoveRecord& row = MoveTable[move + MoveBankSize * bank];
+  *dx = row.endX - row.startX;
+  *dz = row.endZ - row.startZ;
+}
+
+namespace {
 
 // Frames of animation a in a pack holder, 0 when the holder has no such animation.
 int FrameCountOf(LeadDancerObject* holder, int animation, int character) {
@@ -39,108 +49,100 @@ void StepLeadAnimation(Md3AnimState& s, float dt, AtEnd atEnd) {
   s.framePhase += dt * DancerFramesPerSecond;
   LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
   while (s.framePhase > 1.0f) {
-    s.StepFrame();
+    StepFrame(s);
     int frames = FrameCountOf(holder, s.nextAnim, LeadCharacter);
     if (frames > 0 && s.nextFrame >= frames && atEnd()) break;
   }
 }
 
+int32_t LoiterPause = 0;
+float LoiterPauseTime = 0.0f;
+
 }  // namespace
 
-void Md3AnimState::Clear() { *this = Md3AnimState(); }
-
-void Md3AnimState::SetNextAnimation(int n) {
-  nextFrame = 0;
-  nextAnim = n;
+void SetNextAnimation(Md3AnimState& s, int n) {
+  s.nextFrame = 0;
+  s.nextAnim = n;
 }
 
-void Md3AnimState::SetAnimation(int slot) {
-  nextAnim = slot;
-  nextFrame = 0;
-  // The partner's mirror and reactions, the side step and the camera director are added by the
-  // dance's animation work.
+void SetAnimation(Md3AnimState& s, int slot) {
+  s.nextAnim = slot;
+  s.nextFrame = 0;
 }
 
-void Md3AnimState::StepFrame() {
-  curFrame = nextFrame;
-  nextFrame++;
-  curAnim = nextAnim;
-  framePhase -= 1.0f;
+void StepFrame(Md3AnimState& s) {
+  s.curFrame = s.nextFrame;
+  s.nextFrame++;
+  s.curAnim = s.nextAnim;
+  s.framePhase -= 1.0f;
 }
 
-void Md3AnimState::AdvanceDancer(float dt) {
-  framePhase += dt * DancerFramesPerSecond;
+void AdvanceDancer(Md3AnimState& s, float dt) {
+  s.framePhase += dt * DancerFramesPerSecond;
   LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
-  while (framePhase >= 1.0f) {
-    StepFrame();
-    startedAnim = curAnim;
-    int frames = FrameCountOf(holder, SlotMove(nextAnim), LeadCharacter);
+  while (s.framePhase >= 1.0f) {
+    StepFrame(s);
+    s.startedAnim = s.curAnim;
+    int frames = FrameCountOf(holder, ChartSlotMove(s.nextAnim), LeadCharacter);
     // A move without frames in the pack (none loaded) holds: the chart does not race ahead.
-    if (frames > 0 && nextFrame >= frames) {
-      NextDancerSlot = nextAnim < MoveQueue.length ? nextAnim + 1 : 0;
-      SetAnimation(NextDancerSlot);
+    if (frames > 0 && s.nextFrame >= frames) {
+      NextDancerSlot = s.nextAnim < MoveQueue.length ? s.nextAnim + 1 : 0;
+      SetAnimation(s, NextDancerSlot);
     }
   }
 }
 
-void Md3AnimState::AdvancePartner(float dt, int) {
-  StepLeadAnimation(*this, dt, [this]() {
+void AdvancePartner(Md3AnimState& s, float dt, int) {
+  StepLeadAnimation(s, dt, [&s]() {
     // The end-of-dance reactions repeat; everything else returns to idle.
-    SetNextAnimation(nextAnim >= 67 && nextAnim <= 69 ? nextAnim : 0);
+    SetNextAnimation(s, s.nextAnim >= 67 && s.nextAnim <= 69 ? s.nextAnim : 0);
     return false;
   });
 }
 
-void Md3AnimState::AdvanceObject(float dt, int) {
-  StepLeadAnimation(*this, dt, [this]() {
+void AdvanceObject(Md3AnimState& s, float dt, int) {
+  StepLeadAnimation(s, dt, [&s]() {
     // The lead plays its end animation once and stands still on its last frame.
     NextDancerSlot = 1;
-    animating = 0;
-    SetNextAnimation(0);
+    s.animating = 0;
+    SetNextAnimation(s, 0);
     return true;
   });
 }
 
-void Md3AnimState::AdvancePlayerMove(float dt, int) {
-  // Composing, recording and the floor wrap are added by the free-play animation work; until
-  // then the dancer plays its animation to the end and returns to idle.
-  if (!animating || dt == 0.0f) return;
-  framePhase += dt * DancerFramesPerSecond;
+void AdvancePlayerMove(Md3AnimState& s, float dt, int) {
+  if (!s.animating || dt == 0.0f) return;
+  s.framePhase += dt * DancerFramesPerSecond;
   LeadDancerObject* holder = GetBackupDancerModel(BackupCharacter);
-  while (framePhase > 1.0f) {
-    curFrame = nextFrame;
-    curAnim = nextAnim;
-    framePhase -= 1.0f;
-    if (nextAnim != 0) nextFrame++;
-    int frames = FrameCountOf(holder, nextAnim, BackupCharacter);
-    if (nextAnim == 0 || nextFrame >= frames) {
+  while (s.framePhase > 1.0f) {
+    s.curFrame = s.nextFrame;
+    s.curAnim = s.nextAnim;
+    s.framePhase -= 1.0f;
+    if (s.nextAnim != 0) s.nextFrame++;
+    int frames = FrameCountOf(holder, s.nextAnim, BackupCharacter);
+    if (s.nextAnim == 0 || s.nextFrame >= frames) {
       NextDancerSlot = 0;
-      nextAnim = 0;
-      nextFrame = 0;
+      s.nextAnim = 0;
+      s.nextFrame = 0;
     }
   }
 }
 
-namespace {
-int32_t LoiterPause = 0;
-float LoiterPauseTime = 0.0f;
-}  // namespace
-
-void Md3AnimState::AdvanceFixed(float dt, int) {
-  if (!animating || dt == 0.0f) return;
+void AdvanceFixed(Md3AnimState& s, float dt, int) {
+  if (!s.animating || dt == 0.0f) return;
   // The loiter dancers share one pause: a loop of 45 frames, then 4 s on frame 0.
   if (LoiterPause) {
     LoiterPauseTime += dt;
-    curFrame = nextFrame = 0;
+    s.curFrame = s.nextFrame = 0;
     if (LoiterPauseTime > 4.0f) LoiterPause = 0;
   }
-  framePhase += dt * DancerFramesPerSecond;
-  while (framePhase > 1.0f) {
-    StepFrame();
-    if (nextFrame >= 45) {
+  s.framePhase += dt * DancerFramesPerSecond;
+  while (s.framePhase > 1.0f) {
+    StepFrame(s);
+    if (s.nextFrame >= 45) {
       LoiterPauseTime = 0.0f;
       LoiterPause = 1;
-      SetAnimation(0);
+      SetAnimation(s, 0);
     }
   }
 }
@@ -159,4 +161,35 @@ bool AnimationStep(int kind, float dt, float* step) {
   }
   return (dance && StateTime > OpeningMoveTime) || DancePhase == PhaseAfterSong ||
          (backup && CurrentState == StateFreePlay);
+}
+
+namespace {
+
+Md3AnimState& ModelOf(SceneObject* object) { return static_cast<Md3DancerObject*>(object)->model; }
+
+void AnimateLeadDancer(SceneObject* object, float dt) {
+  if (DancePhase == PhaseAfterSong) {
+    AdvanceObject(ModelOf(object), dt, object->id);
+  } else {
+    AdvanceDancer(ModelOf(object), dt);
+  }
+}
+
+void AnimateBackupDancer(SceneObject* object, float dt) { AdvancePartner(ModelOf(object), dt, object->id); }
+
+void AnimateFreePlayDancer(SceneObject* object, float dt) { AdvancePlayerMove(ModelOf(object), dt, object->id); }
+void AnimateLoiterDancer(SceneObject* object, float dt) { AdvanceFixed(ModelOf(object), dt, object->id); }
+
+}  // namespace
+
+void InstallDancerHooks() {
+  SetKindAnimator(KindCamera, AnimateDanceCamera);
+  SetKindAnimator(KindMd2Dancer, AnimateMd2Dancer);
+  SetKindAnimator(KindMd2BackupDancer, AnimateMd2BackupDancer);
+  SetKindAnimator(KindMd2FreePlayDancer, AnimateMd2FreePlayDancer);
+  SetKindAnimator(KindLeadDancer, AnimateLeadDancer);
+  SetKindAnimator(KindBackupDancer, AnimateBackupDancer);
+  SetKindAnimator(KindFreePlayDancer, AnimateFreePlayDancer);
+  SetKindAnimator(KindLoiterDancer, AnimateLoiterDancer);
+  SetSlotMoveLookup(ChartSlotMove);
 }

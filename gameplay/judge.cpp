@@ -59,10 +59,10 @@ static void GamePlayFinaleSong(const char* name) {
   PlayTrack(name);
 }
 static void GameSetAnimation(int slot) {
-  if (Md3AnimState* lead = DancerAnimState(GetObject(LeadDancerId))) lead->SetAnimation(slot);
+  if (Md3AnimState* lead = DancerAnimState(GetObject(LeadDancerId))) SetAnimation(*lead, slot);
 }
 static void GameSetNextAnimation(int objectId, int id) {
-  if (Md3AnimState* dancer = DancerAnimState(GetObject(objectId))) dancer->SetNextAnimation(id);
+  if (Md3AnimState* dancer = DancerAnimState(GetObject(objectId))) SetNextAnimation(*dancer, id);
 }
 
 static const JudgeEffects GameEffects = {GamePlayVoice,      PlayCheer,        StartMusicFadeOut,

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "gameplay/lanes.h"
 #include "render/textures.h"
 #include "shell/globals.h"
 
@@ -45,10 +44,7 @@ void BindSkin(int32_t index) {
 
 void ScaleBy(const PlacedObject* object) { glScalef(object->scale.x, object->scale.y, object->scale.z); }
 
-int SlotMove(int slot) {
-  if (slot < 0 || slot >= MoveQueueSlots) return 0;
-  return MoveQueue.ids[slot];
-}
+SlotMoveLookup SlotMoves = nullptr;
 
 const Md3ModelData* HolderData(LeadDancerObject* holder) { return holder ? &holder->model.data : nullptr; }
 
@@ -94,6 +90,9 @@ const Md3ModelData* LoiterData(int objectId) {
 
 }  // namespace
 
+void SetSlotMoveLookup(SlotMoveLookup lookup) { SlotMoves = lookup; }
+int DrawnSlotMove(int slot) { return SlotMoves ? SlotMoves(slot) : 0; }
+
 int FrameVertexOffset(const MeshObject& mesh, int frame) {
   int frames = mesh.FrameCount();
   if (frames <= 0) return 0;
@@ -132,12 +131,12 @@ void DrawMd3DancerMapped(Md3Model* model) {
     return;
   }
   StandUpAndTurn();
-  DrawOne(HolderData(GetLeadDancerModel(LeadCharacter)), SlotMove(model->curAnim), model->curFrame);
+  DrawOne(HolderData(GetLeadDancerModel(LeadCharacter)), DrawnSlotMove(model->curAnim), model->curFrame);
 }
 
 void DrawMd3DancerMappedTwoMesh(Md3Model* model) {
   StandUpAndTurn();
-  DrawTwo(HolderData(GetLeadDancerModel(LeadCharacter)), SlotMove(model->curAnim), model->curFrame, true);
+  DrawTwo(HolderData(GetLeadDancerModel(LeadCharacter)), DrawnSlotMove(model->curAnim), model->curFrame, true);
 }
 
 void DrawMd3DancerCulled(Md3Model* model) {
@@ -225,15 +224,3 @@ void LoiterDancerObject::Draw() {
   ScaleBy(this);
   DrawMd3Object(&model);
 }
-
-void LeadDancerObject::Animate(float dt) {
-  if (DancePhase == PhaseAfterSong) {
-    model.AdvanceObject(dt, id);
-  } else {
-    model.AdvanceDancer(dt);
-  }
-}
-
-void BackupDancerObject::Animate(float dt) { model.AdvancePartner(dt, id); }
-void FreePlayDancerObject::Animate(float dt) { model.AdvancePlayerMove(dt, id); }
-void LoiterDancerObject::Animate(float dt) { model.AdvanceFixed(dt, id); }

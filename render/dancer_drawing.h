@@ -19,26 +19,28 @@ class LeadDancerObject : public Md3DancerObject {  // kind 12, and kind 16 as a 
  public:
   LeadDancerObject();
   void Draw();
-  void Animate(float dt);
 };
 class BackupDancerObject : public Md3DancerObject {  // kind 13
  public:
   BackupDancerObject();
   void Draw();
-  void Animate(float dt);
 };
 class FreePlayDancerObject : public Md3DancerObject {  // kind 14
  public:
   FreePlayDancerObject();
   void Draw();
-  void Animate(float dt);
 };
 class LoiterDancerObject : public Md3DancerObject {  // kind 15, owns its model files
  public:
   LoiterDancerObject();
   void Draw();
-  void Animate(float dt);
 };
+
+// The move a chart slot holds, as the game registers it: the lead dancer's animation numbers are
+// chart slots while it dances, and its drawing shows the slot's move. Without one, idle.
+using SlotMoveLookup = int (*)(int slot);
+void SetSlotMoveLookup(SlotMoveLookup lookup);
+int DrawnSlotMove(int slot);
 
 // The animation state of an MD3 dancer object (kinds 12 to 16), null for any other object.
 Md3AnimState* DancerAnimState(SceneObject* object);

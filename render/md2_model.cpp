@@ -3,41 +3,13 @@
 #include <GL/gl.h>
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
-#include "gameplay/judge.h"
-#include "gameplay/lanes.h"
-#include "gameplay/move_table.h"
 #include "platform/files.h"
 #include "render/dancer_drawing.h"
 #include "render/formats/md2.h"
-#include "shell/globals.h"
 
 namespace {
-
-// The t that SetNextAnimation replaces, added once by the next lead advance.
-float CarriedT = 0.0f;
-
-int SlotMove(int slot) {
-  if (slot < 0 || slot >= MoveQueueSlots) return 0;
-  return MoveQueue.ids[slot];
-}
-
-PlacedObject* PlacedById(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
-// Root displacement of a move in a bank, in model units; zero for a move outside the table.
-void MoveDelta(int move, int bank, float* dx, float* dz) {
-  *dx = *dz = 0.0f;
-  if (move < 0 || move >= MoveBankSize || bank < 0 || bank >= MoveBankCount) return;
-  const MoveRecord& row = MoveTable[move + MoveBankSize * bank];
-  *dx = row.endX - row.startX;
-  *dz = row.endZ - row.startZ;
-}
 
 float Bits(int32_t word) {
   float f;
@@ -75,7 +47,10 @@ bool Md2Model::LoadMD2Bytes(const uint8_t* data, size_t size, float x, float y, 
   baseX = x;
   baseY = y;
   baseZ = z;
-  SetNextAnimation(0);
+  // The idle animation from its start.
+  nextAnim = 0;
+  nextFrame = 1;
+  t = 0.0f;
   return true;
 }
 
@@ -137,149 +112,8 @@ void Md2Model::DrawCommands(int a, int b) {
   }
 }
 
-void Md2Model::DrawMapped() { DrawCommands(SlotMove(curAnim), SlotMove(nextAnim)); }
+void Md2Model::DrawMapped() { DrawCommands(DrawnSlotMove(curAnim), DrawnSlotMove(nextAnim)); }
 void Md2Model::Draw() { DrawCommands(curAnim, nextAnim); }
-
-void Md2Model::SetNextAnimation(int n) {
-  nextAnim = n;
-  nextFrame = 1;
-  CarriedT = t;
-  t = 0.0f;
-  // The partner reacts to the judge's latest verdict, as it does for the MD3 dancers.
-  Md3AnimState* partner = DancerAnimState(GetObject(4));
-  if (!partner) return;
-  if (JudgedMove == 0 && DancePhase == PhaseDancing) {
-    partner->SetNextAnimation(0);
-    partner->framePhase = t;
-  } else if (JudgedMove > 0 && JudgeResult != JudgeNone) {
-    partner->SetNextAnimation(JudgedMove);
-    partner->framePhase = t;
-  }
-}
-
-void Md2Model::SetNextAnimationPlain(int n) {
-  nextAnim = n;
-  nextFrame = 0;
-  t = 0.0f;
-}
-
-namespace {
-
-// The frame steps shared by the advances: root motion of the move being left, then the step,
-// then the animation's end.
-struct StepRules {
-  int objectId;
-  int bank;
-  std::function<int(int)> moveOf;        // animation number -> move id
-  std::function<int(int)> framesOf;      // animation number -> frame count
-  std::function<void()> atEnd;           // runs when the next frame passes the animation
-};
-
-}  // namespace
-
-static void RunSteps(Md2Model& m, const StepRules& rules) {
-  PlacedObject* object = PlacedById(rules.objectId);
-  float dx = 0.0f, dz = 0.0f;
-  if (m.curFrame > m.nextFrame && m.t < 1.0f && object) {
-    MoveDelta(rules.moveOf(m.curAnim), rules.bank, &dx, &dz);
-    object->position.x = m.baseX + dx * m.t * 0.035f;
-    object->position.z = m.baseZ - dz * m.t * 0.035f;
-  }
-  bool first = true;
-  while (m.t >= 1.0f) {
-    if (first && m.curFrame > m.nextFrame && object) {
-      MoveDelta(rules.moveOf(m.curAnim), rules.bank, &dx, &dz);
-      object->position.x = m.baseX + dx * 0.035f;
-      object->position.z = m.baseZ - dz * 0.035f;
-      m.baseX = object->position.x;
-      m.baseY = object->position.y;
-      m.baseZ = object->position.z;
-    }
-    first = false;
-    m.curFrame = m.nextFrame;
-    m.moveFinished = 0;
-    m.curAnim = m.animCopy = m.nextAnim;
-    m.t -= 1.0f;
-    m.nextFrame++;
-    int frames = rules.framesOf(m.nextAnim);
-    if (m.nextFrame >= frames) {
-      if (m.loop) {
-        rules.atEnd();
-      } else {
-        m.nextFrame = frames > 0 ? frames - 1 : 0;
-      }
-    }
-  }
-  if (m.curFrame == -1) {
-    m.curFrame = 0;
-    m.nextFrame = 1;
-  }
-}
-
-namespace {
-int FramesAt(const Md2Model& m, int animation) {
-  if (animation < 0 || animation >= static_cast<int>(m.frameCounts.size())) return 0;
-  return m.frameCounts[animation];
-}
-
-// The rules of the kinds whose animation numbers are the animations themselves.
-StepRules PlainRules(Md2Model& m, int objectId, int bank) {
-  StepRules rules;
-  rules.objectId = objectId;
-  rules.bank = bank;
-  rules.moveOf = [](int animation) { return animation; };
-  rules.framesOf = [&m](int animation) { return FramesAt(m, animation); };
-  return rules;
-}
-
-// Plays the animation to its end, then returns to idle (stopping once the song is over).
-void AdvanceToIdle(Md2Model& m, float dt, int objectId, int bank) {
-  if (!m.animating) return;
-  m.t += dt * m.framesPerSecond;
-  StepRules rules = PlainRules(m, objectId, bank);
-  rules.atEnd = [&m]() {
-    m.moveFinished = 1;
-    if (DancePhase == PhaseAfterSong) m.animating = 0;
-    m.SetNextAnimationPlain(0);
-  };
-  RunSteps(m, rules);
-}
-}  // namespace
-
-void Md2Model::AdvanceDancer(float dt) {
-  if (!animating) return;
-  t += dt * framesPerSecond + CarriedT;
-  CarriedT = 0.0f;
-  StepRules rules;
-  rules.objectId = 3;
-  rules.bank = OddDancerFlag;
-  rules.moveOf = [](int slot) { return SlotMove(slot); };
-  rules.framesOf = [this](int slot) { return FramesAt(*this, SlotMove(slot)); };
-  rules.atEnd = [this]() {
-    int next = nextAnim + 1 < MoveQueue.length ? nextAnim + 1 : 0;
-    moveFinished = 1;
-    if (DancePhase == PhaseAfterSong) animating = 0;
-    SetNextAnimation(next);
-  };
-  RunSteps(*this, rules);
-}
-
-void Md2Model::AdvanceObject(float dt, int id) { AdvanceToIdle(*this, dt, id, EvenDancerFlag); }
-
-void Md2Model::AdvanceObjectAlt(float dt, int id) { AdvanceToIdle(*this, dt, id, OddDancerFlag); }
-
-void Md2Model::AdvancePlayerMove(float dt) {
-  if (!animating || dt == 0.0f) return;
-  t += dt * framesPerSecond;
-  StepRules rules = PlainRules(*this, 3, EvenDancerFlag);
-  rules.atEnd = [this]() {
-    // The recording of composed moves is kept by the MD3 free-play dancer that the game uses.
-    int next = ComposedMove > 0 ? ComposedMove : 0;
-    SetNextAnimation(next);
-    ComposedMove = 0;
-  };
-  RunSteps(*this, rules);
-}
 
 void Md2DancerObject::Draw() {
   if (!visible) return;
@@ -290,14 +124,6 @@ void Md2DancerObject::Draw() {
   model.DrawMapped();
 }
 
-void Md2DancerObject::Animate(float dt) {
-  if (DancePhase == PhaseAfterSong) {
-    model.AdvanceObjectAlt(dt, id);
-  } else {
-    model.AdvanceDancer(dt);
-  }
-}
-
 void Md2BackupDancerObject::Draw() {
   if (!visible) return;
   Place();
@@ -305,6 +131,3 @@ void Md2BackupDancerObject::Draw() {
   glScalef(scale.x, scale.y, scale.z);
   model.Draw();
 }
-
-void Md2BackupDancerObject::Animate(float dt) { model.AdvanceObject(dt, id); }
-void Md2BackupDancerObject::AnimateFreePlay(float dt) { model.AdvancePlayerMove(dt); }

@@ -1,6 +1,7 @@
 // MD2 keyframe dancers: the forerunners of the MD3 dancers. Each animation is one MD2 file; a
 // frame is interpolated from the file's packed vertices and drawn through its GL command list.
-// No screen of the game creates these kinds, but the factory still supports them.
+// No screen of the game creates these kinds, but the factory still supports them. The model is
+// drawn in the pose its record holds; the game's MD2 dancers (gameplay/md2_dancers) move it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +27,6 @@ class Md2Model {
   void DrawMapped();  // lead (kind 2): animations are chart slots, drawn by their move ids
   void Draw();        // kinds 3 and 4: animation numbers are the animations
 
-  void AdvanceDancer(float dt);
-  void AdvanceObject(float dt, int id);
-  void AdvanceObjectAlt(float dt, int id);
-  void AdvancePlayerMove(float dt);
-  void SetNextAnimation(int n);
-  void SetNextAnimationPlain(int n);
   void Free();
 
   // The interpolated vertex (x, y, z already turned y-up) of vertex index v between the current
@@ -67,7 +62,6 @@ class Md2DancerObject : public PlacedObject {
   Md2DancerObject() = default;
   ~Md2DancerObject() { model.Free(); }
   void Draw();
-  void Animate(float dt);
   Md2Model model;
   int32_t animationCount = 0;
 };
@@ -76,9 +70,7 @@ class Md2BackupDancerObject : public PlacedObject {
  public:
   Md2BackupDancerObject() = default;
   ~Md2BackupDancerObject() { model.Free(); }
-  void Draw();
-  void Animate(float dt);             // kind 3
-  void AnimateFreePlay(float dt);     // kind 4
+  void Draw();  // kinds 3 and 4
   Md2Model model;
   int32_t animationCount = 0;
 };

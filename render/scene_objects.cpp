@@ -109,19 +109,24 @@ void DrawObjectKind(SceneObject* object) {
   }
 }
 
+namespace {
+KindAnimator KindAnimators[ObjectKindCount] = {};
+}  // namespace
+
+void SetKindAnimator(int kind, KindAnimator animate) {
+  if (kind >= 0 && kind < ObjectKindCount && kind != KindEmitter) KindAnimators[kind] = animate;
+}
+
+KindAnimator GetKindAnimator(int kind) {
+  return kind >= 0 && kind < ObjectKindCount ? KindAnimators[kind] : nullptr;
+}
+
 void AnimateObjectKind(SceneObject* object, float dt) {
-  switch (object->kind) {
-    case KindCamera: static_cast<DanceCamera*>(object)->Update(dt); break;
-    case KindMd2Dancer: static_cast<Md2DancerObject*>(object)->Animate(dt); break;
-    case KindMd2BackupDancer: static_cast<Md2BackupDancerObject*>(object)->Animate(dt); break;
-    case KindMd2FreePlayDancer: static_cast<Md2BackupDancerObject*>(object)->AnimateFreePlay(dt); break;
-    case KindEmitter: static_cast<ParticleEmitter*>(object)->Animate(dt); break;
-    case KindLeadDancer: static_cast<LeadDancerObject*>(object)->Animate(dt); break;
-    case KindBackupDancer: static_cast<BackupDancerObject*>(object)->Animate(dt); break;
-    case KindFreePlayDancer: static_cast<FreePlayDancerObject*>(object)->Animate(dt); break;
-    case KindLoiterDancer: static_cast<LoiterDancerObject*>(object)->Animate(dt); break;
-    default: break;
+  if (object->kind == KindEmitter) {
+    static_cast<ParticleEmitter*>(object)->Animate(dt);
+    return;
   }
+  if (KindAnimator animate = GetKindAnimator(object->kind)) animate(object, dt);
 }
 
 ObjectRegistry::iterator DeleteObject(ObjectRegistry::iterator position) {

@@ -72,4 +72,12 @@ void OrientObject(int id, float dx, float dy, float dz);
 // The per-kind operations.
 void DestroySceneObject(SceneObject* object);  // the kind's destructor, then freed
 void DrawObjectKind(SceneObject* object);      // the kind's own draw in the 3-D pass
+// The kind's animation: particles animate themselves; the camera's shots and the dancers' moves
+// are the game's, run through the animator it registered for the kind (none: holds still).
 void AnimateObjectKind(SceneObject* object, float dt);
+
+using KindAnimator = void (*)(SceneObject* object, float dt);
+constexpr int ObjectKindCount = KindDancerPack + 1;
+// Registers (or, with null, removes) the game's animation of a kind; other kinds are ignored.
+void SetKindAnimator(int kind, KindAnimator animate);
+KindAnimator GetKindAnimator(int kind);

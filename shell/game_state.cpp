@@ -99,6 +99,7 @@ void InstallGameHooks() {
   SetScreenDrawers(StateTextDrawers, StateOverlayDrawers, GameStateCount);
   SetAnimationGate(AnimationStep);
   SetModeIntroVoiceHook(PlayModeIntroVoice);
+  InstallDancerHooks();
 }
 
 const char* const StateNames[GameStateCount] = {

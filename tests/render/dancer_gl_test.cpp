@@ -10,6 +10,7 @@
 
 #include "frontend/progress.h"
 #include "gameplay/dance_state.h"
+#include "gameplay/dancer_animation.h"
 #include "gameplay/lanes.h"
 #include "gameplay/phrase_table.h"
 #include "platform/debug.h"
@@ -70,6 +71,7 @@ class DancerGl : public ::testing::Test {
   void SetUp() override {
     TESTSUPPORT_NEED_TEST_WINDOW();
     plat::CaptureMessageBoxes(true);
+    InstallDancerHooks();  // the lead's drawing asks the game which move a chart slot holds
     CurrentState = StateDance;
     DancePhase = PhaseDancing;
     GameMode = ModeConcert1;

@@ -248,45 +248,32 @@ TEST(PlacedObjects, StartAtTheOriginAtDancerScale) {
   EXPECT_EQ(placed.position.z, 3.0f);
 }
 
-TEST(DanceFrame, DancersAnimateOnlyWhenTheDanceLetsThem) {
-  const int32_t savedState = CurrentState, savedPhase = DancePhase;
-  const float savedTime = StateTime, savedOpening = OpeningMoveTime;
-  OpeningMoveTime = 2.0f;
-  const struct {
-    int kind, state, phase;
-    float time;
-    bool animates;
-    float step;
-  } cases[] = {
-      {KindLeadDancer, StateDance, PhaseLeadIn, 4.0f, true, 0.0f},  // holds its first pose
-      {KindBackupDancer, StateDance, PhaseLeadIn, 4.0f, true, 0.0f},
-      {KindLeadDancer, StateDance, PhaseDancing, 2.0f, false, 0.0f},  // not strictly past
-      {KindLeadDancer, StateDance, PhaseDancing, 2.01f, true, 0.1f},
-      {KindMd2Dancer, StateDance, PhaseDancing, 1.0f, false, 0.0f},
-      {KindLeadDancer, StateResults, PhaseAfterSong, 0.0f, true, 0.1f},  // the phase outlives the dance
-      {KindLeadDancer, StateFreePlay, PhaseDancing, 9.0f, false, 0.0f},
-      {KindBackupDancer, StateFreePlay, PhaseDancing, 0.0f, true, 0.1f},
-      {KindMd2BackupDancer, StateFreePlay, PhaseLeadIn, 0.0f, true, 0.1f},
-      {KindBackupDancer, StateHub, PhaseDancing, 9.0f, false, 0.0f},
-      {KindFreePlayDancer, StateHub, PhaseLeadIn, 0.0f, true, 0.1f},  // never gated
-      {KindLoiterDancer, StateDance, PhaseLeadIn, 0.0f, true, 0.1f},
-      {KindCamera, StateDance, PhaseLeadIn, 0.0f, true, 0.1f},
-  };
-  for (const auto& c : cases) {
-    CurrentState = c.state;
-    DancePhase = c.phase;
-    StateTime = c.time;
-    float step = -1.0f;
-    const bool animates = AnimationStep(c.kind, 0.1f, &step);
-    EXPECT_EQ(animates, c.animates) << "kind " << c.kind << " state " << c.state << " t " << c.time;
-    if (animates) {
-      EXPECT_FLOAT_EQ(step, c.step) << "kind " << c.kind;
-    }
-  }
-  CurrentState = savedState;
-  DancePhase = savedPhase;
-  StateTime = savedTime;
-  OpeningMoveTime = savedOpening;
+// The engine animates a kind only through what the game registered for it; particles animate
+// themselves, and a kind without an animator holds still.
+TEST(SceneUpdate, KindsAnimateThroughTheirRegisteredAnimators) {
+  static int calls = 0;
+  static float seen = 0.0f;
+  const KindAnimator saved = GetKindAnimator(KindPlain);
+  SetKindAnimator(KindPlain, [](SceneObject*, float dt) {
+    ++calls;
+    seen = dt;
+  });
+  EXPECT_EQ(GetKindAnimator(KindEmitter), nullptr);
+  SetKindAnimator(KindEmitter, [](SceneObject*, float) { ++calls; });  // refused: its own
+  EXPECT_EQ(GetKindAnimator(KindEmitter), nullptr);
+  EXPECT_EQ(GetKindAnimator(-1), nullptr);
+  EXPECT_EQ(GetKindAnimator(ObjectKindCount), nullptr);
+  ObjectDescriptor row{};
+  row.kind = KindPlain;
+  ASSERT_NE(CreateSceneObject(row, 7), nullptr);
+  UpdateScene(0.25f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(seen, 0.25f);
+  SetKindAnimator(KindPlain, nullptr);
+  UpdateScene(0.25f);
+  EXPECT_EQ(calls, 1);
+  SetKindAnimator(KindPlain, saved);
+  ClearScene();
 }
 
 TEST(DanceFrame, ScoreEndsAtTheSamePlace) {

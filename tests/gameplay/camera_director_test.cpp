@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "gameplay/camera_director.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/judge.h"
 #include "gameplay/phrase_table.h"
-#include "render/dance_camera.h"
 #include "render/scene_objects.h"
 
 namespace {
@@ -26,7 +26,7 @@ class Camera : public ::testing::Test {
     GameMode = ModeAudition1;
   }
   void Run(DanceCamera& c, float seconds, float step = 0.125f) {
-    for (float t = 0; t < seconds - 1e-6f; t += step) c.Update(step);
+    for (float t = 0; t < seconds - 1e-6f; t += step) Update(c, step);
   }
   static bool Finite(const DanceCamera& c) {
     const float values[] = {c.position.x, c.position.y, c.position.z, c.pitch, c.yaw, c.roll,
@@ -47,7 +47,7 @@ TEST_F(Camera, StartsIdleAtTheDefaultPose) {
   EXPECT_FLOAT_EQ(c.shotTarget.y, 0.5f);
   EXPECT_FLOAT_EQ(c.matrix[0], 1.0f);
   EXPECT_FLOAT_EQ(c.matrix[12], 0.0f);
-  c.Update(1.0f);
+  Update(c, 1.0f);
   EXPECT_EQ(c.mode, CameraIdle);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Camera, FramingTwoDancersByTheWorkedNumbers) {
     DanceCamera cam;
     cam.placementShot = ShotRight;
     cam.movingShot = ShotFront;
-    cam.FrameTwoDancers(c.p1, c.p2, 2.0f);
+    FrameTwoDancers(cam, c.p1, c.p2, 2.0f);
     EXPECT_NEAR(cam.shotTarget.x, c.tx, 2e-3) << c.what;
     EXPECT_FLOAT_EQ(cam.shotTarget.y, 0.5f) << c.what;
     EXPECT_NEAR(cam.shotTarget.z, c.tz, 2e-3) << c.what;
@@ -109,18 +109,18 @@ TEST_F(Camera, AShotGlidesTurnsAndEndsSnappedToItsTarget) {
   DanceCamera c;
   c.placementShot = ShotLeft;
   c.movingShot = ShotRight;
-  c.PlaceForShot(Vector3{0, 0.5f, 0}, 4.0f);
+  PlaceForShot(c, Vector3{0, 0.5f, 0}, 4.0f);
   EXPECT_FLOAT_EQ(c.position.x, -2.0f);
   EXPECT_FLOAT_EQ(c.yaw, 30.0f);
   c.shotTarget = Vector3{0, 0.5f, 0};
-  c.StartShot(Vector3{0, 0.5f, 0}, 2.0f, 4.0f);
+  StartShot(c, Vector3{0, 0.5f, 0}, 2.0f, 4.0f);
   EXPECT_FLOAT_EQ(c.velocity.x, 2.0f);
   EXPECT_FLOAT_EQ(c.yawRate, -30.0f);
-  c.Update(1.0f);
+  Update(c, 1.0f);
   EXPECT_FLOAT_EQ(c.position.x, 0.0f);
   EXPECT_FLOAT_EQ(c.yaw, 0.0f);
-  c.Update(0.75f);
-  c.Update(0.5f);  // only 0.25 s was left
+  Update(c, 0.75f);
+  Update(c, 0.5f);  // only 0.25 s was left
   EXPECT_EQ(c.mode, CameraIdle);
   EXPECT_EQ(c.movingShot, ShotFront);
   EXPECT_FLOAT_EQ(c.position.x, 0.5f) << "the target plus the last frame's remainder of the move";
@@ -128,9 +128,9 @@ TEST_F(Camera, AShotGlidesTurnsAndEndsSnappedToItsTarget) {
   EXPECT_FLOAT_EQ(c.matrix[12], 0.5f);
 
   DanceCamera idle;
-  idle.StartShot(Vector3{1, 1, 1}, 0.0f, 4.0f);
+  StartShot(idle, Vector3{1, 1, 1}, 0.0f, 4.0f);
   EXPECT_EQ(idle.mode, CameraIdle);
-  idle.MoveTo(Vector3{1, 1, 1}, -1.0f);
+  MoveTo(idle, Vector3{1, 1, 1}, -1.0f);
   EXPECT_EQ(idle.mode, CameraIdle);
   EXPECT_FLOAT_EQ(idle.position.x, 0.0f);
 }
@@ -138,7 +138,7 @@ TEST_F(Camera, AShotGlidesTurnsAndEndsSnappedToItsTarget) {
 TEST_F(Camera, AfterTheSongAShotJumpsInFrontOfTheBackupDancerWhenThereIsOne) {
   DancePhase = PhaseAfterSong;
   DanceCamera lonely;
-  lonely.StartShot(Vector3{1, 0.5f, 1}, 2.0f, 6.0f);  // no object 4: no jump
+  StartShot(lonely, Vector3{1, 0.5f, 1}, 2.0f, 6.0f);  // no object 4: no jump
   EXPECT_FLOAT_EQ(lonely.position.z, 0.0f);
   EXPECT_TRUE(Finite(lonely));
 
@@ -149,7 +149,7 @@ TEST_F(Camera, AfterTheSongAShotJumpsInFrontOfTheBackupDancerWhenThereIsOne) {
   ASSERT_TRUE(RegisterObject(partner));
   DanceCamera c;
   c.yaw = 20.0f;
-  c.StartShot(Vector3{-1.2f, 0.5f, -2}, 2.0f, 6.0f);
+  StartShot(c, Vector3{-1.2f, 0.5f, -2}, 2.0f, 6.0f);
   EXPECT_FLOAT_EQ(c.position.x, -1.2f);
   EXPECT_FLOAT_EQ(c.position.y, 0.5f);
   EXPECT_FLOAT_EQ(c.position.z, -2.0f);
@@ -158,13 +158,13 @@ TEST_F(Camera, AfterTheSongAShotJumpsInFrontOfTheBackupDancerWhenThereIsOne) {
 
 TEST_F(Camera, FollowMoveKeepsTheHeight) {
   DanceCamera c;
-  c.MoveTo(Vector3{5, 3, -2}, 2.0f);
+  MoveTo(c, Vector3{5, 3, -2}, 2.0f);
   EXPECT_EQ(c.mode, CameraFollow);
   EXPECT_FLOAT_EQ(c.velocity.x, 2.5f);
   EXPECT_FLOAT_EQ(c.velocity.y, 0.0f);
   EXPECT_FLOAT_EQ(c.velocity.z, -1.0f);
   Run(c, 2.0f);
-  c.Update(0.125f);
+  Update(c, 0.125f);
   EXPECT_EQ(c.mode, CameraIdle);
   EXPECT_FLOAT_EQ(c.position.x, 5.0f);
   EXPECT_FLOAT_EQ(c.position.y, 0.5f);
@@ -176,7 +176,7 @@ TEST_F(Camera, OrbitOfFourBeats) {
   DanceCamera c;
   c.position = Vector3{7, 1, 3};
   c.pitch = 5;
-  c.StartOrbit(Vector3{1, 0, -8}, 4.0f);
+  StartOrbit(c, Vector3{1, 0, -8}, 4.0f);
   EXPECT_FLOAT_EQ(c.timeLeft, 3.0f);
   EXPECT_FLOAT_EQ(c.yawRate, 120.0f);
   EXPECT_FLOAT_EQ(c.pitch, 11.3f);
@@ -196,7 +196,7 @@ TEST_F(Camera, OrbitOfFourBeats) {
   EXPECT_NEAR(c.matrix[14], 0.0f, 1e-4);
   EXPECT_FLOAT_EQ(c.pitch, 0.0f);
   Run(c, 0.5f);
-  c.Update(0.125f);
+  Update(c, 0.125f);
   EXPECT_EQ(c.mode, CameraIdle);
   EXPECT_FLOAT_EQ(c.position.x, 7.0f) << "the position is restored";
   EXPECT_FLOAT_EQ(c.position.z, 3.0f);
@@ -205,20 +205,20 @@ TEST_F(Camera, OrbitOfFourBeats) {
 
 TEST_F(Camera, DegenerateInputsStayFinite) {
   DanceCamera c;
-  c.StartOrbit(Vector3{1, 0, 1}, 0.0f);
-  c.Update(0.0f);
+  StartOrbit(c, Vector3{1, 0, 1}, 0.0f);
+  Update(c, 0.0f);
   EXPECT_EQ(c.mode, CameraIdle) << "a zero-beat orbit ends at the next update";
   EXPECT_TRUE(Finite(c));
 
   DanceCamera d;
-  d.StartOrbit(Vector3{1, 0, 1}, 0.0f);
-  d.Update(0.016f);
+  StartOrbit(d, Vector3{1, 0, 1}, 0.0f);
+  Update(d, 0.016f);
   EXPECT_EQ(d.mode, CameraIdle);
   EXPECT_TRUE(Finite(d));
 
   // Two dancers on one spot still give a finite framing.
   DanceCamera e;
-  e.FrameTwoDancers(Vector3{1, 0, -8}, Vector3{1, 0, -8}, 1.0f);
+  FrameTwoDancers(e, Vector3{1, 0, -8}, Vector3{1, 0, -8}, 1.0f);
   EXPECT_TRUE(Finite(e));
   Run(e, 1.5f);
   EXPECT_TRUE(Finite(e));
