@@ -87,6 +87,17 @@ bool ReadFormat(ByteCursor chunk, uint32_t chunkSize, Format* f, std::string* er
   return true;
 }
 
+// True when the 4 bytes at offset from the cursor look like a chunk id: printable ASCII, as
+// every RIFF chunk id is.
+bool StartsChunk(const ByteCursor& at, size_t offset) {
+  if (at.Remaining() < offset + 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    uint8_t c = at.Here()[offset + i];
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadWav(const uint8_t* data, size_t size, WavSound* out, std::string* error) {
@@ -98,35 +109,53 @@ bool ReadWav(const uint8_t* data, size_t size, WavSound* out, std::string* error
     return Refuse(error, "the file does not start with RIFF");
   if (!file.U32(&riffSize) || !file.Bytes(id, 4) || std::memcmp(id, "WAVE", 4) != 0)
     return Refuse(error, "the RIFF file is not a WAVE");
-  if (riffSize < 4 || riffSize - 4 > file.Remaining())
-    return Refuse(error, "the RIFF size runs past the end of the file");
-  ByteCursor body(file.Here(), riffSize - 4);
+  if (riffSize < 4) return Refuse(error, "the RIFF size is below 4");
+  // Streaming writers leave the RIFF size at 0xFFFFFFFF or near 2 GB and others count wrong:
+  // the file's own end is what counts.
+  size_t bodySize = riffSize - 4;
+  if (bodySize > file.Remaining()) bodySize = file.Remaining();
+  ByteCursor body(file.Here(), bodySize);
 
   Format format;
   bool haveFormat = false;
   const uint8_t* pcm = nullptr;
-  uint32_t pcmSize = 0;
-  while (body.Remaining() > 0) {
+  size_t pcmSize = 0;
+  // Once both the format and the samples are found, whatever follows them (metadata, junk, a
+  // torn last chunk) no longer matters.
+  while (body.Remaining() > 0 && !(haveFormat && pcm && !StartsChunk(body, 0))) {
     uint32_t chunkSize = 0;
     if (!body.Bytes(id, 4) || !body.U32(&chunkSize)) return Refuse(error, "a chunk header is cut short");
-    if (chunkSize > body.Remaining()) return Refuse(error, "a chunk runs past the end of the file");
+    const bool isData = std::memcmp(id, "data", 4) == 0;
+    if (chunkSize > body.Remaining()) {
+      // A data chunk whose size runs past the end (a stream never closed, a cut download)
+      // holds the samples up to the end of the file.
+      if (isData) {
+        chunkSize = uint32_t(body.Remaining());
+      } else if (haveFormat && pcm) {
+        break;
+      } else {
+        return Refuse(error, "a chunk runs past the end of the file");
+      }
+    }
     ByteCursor chunk(body.Here(), chunkSize);
     if (std::memcmp(id, "fmt ", 4) == 0) {
       if (haveFormat) return Refuse(error, "the file has two fmt chunks");
       if (!ReadFormat(chunk, chunkSize, &format, error)) return false;
       haveFormat = true;
-    } else if (std::memcmp(id, "data", 4) == 0) {
+    } else if (isData) {
       if (pcm) return Refuse(error, "the file has two data chunks");
       pcm = body.Here();
       pcmSize = chunkSize;
     }
     body.Skip(chunkSize);
-    if ((chunkSize & 1) && body.Remaining() > 0) body.Skip(1);  // chunks are padded to even sizes
+    // Chunks are padded to even sizes, but some writers leave the pad byte out: it is taken
+    // only when the next chunk does not start right here.
+    if ((chunkSize & 1) && body.Remaining() > 0 && !(StartsChunk(body, 0) && !StartsChunk(body, 1))) body.Skip(1);
   }
   if (!haveFormat) return Refuse(error, "the file has no fmt chunk");
   if (!pcm) return Refuse(error, "the file has no data chunk");
 
-  const uint32_t frames = pcmSize / format.blockAlign;  // a torn last frame is dropped
+  const size_t frames = pcmSize / format.blockAlign;  // a torn last frame is dropped
   const uint32_t bytesPerSample = format.bits / 8;
   WavSound sound;
   sound.sampleRate = int(format.rate);

@@ -15,6 +15,7 @@ namespace {
 constexpr uint16_t ChunkPrimary = 0x4D4D;
 constexpr uint16_t ChunkVersion = 0x0002;
 constexpr uint16_t ChunkEditor = 0x3D3D;
+constexpr uint16_t ChunkMeshVersion = 0x3D3E;
 constexpr uint16_t ChunkObject = 0x4000;
 constexpr uint16_t ChunkTriMesh = 0x4100;
 constexpr uint16_t ChunkVertices = 0x4110;
@@ -122,6 +123,13 @@ bool SceneLoader3ds::ReadChunkHeader(Chunk3ds* chunk, const Chunk3ds* parent) {
   return true;
 }
 
+// The id of the chunk that starts at the cursor, without consuming it; 0 when there is none.
+uint16_t SceneLoader3ds::PeekChunkId() const {
+  if (!cursor_.Has(2)) return 0;
+  const uint8_t* p = cursor_.Data() + cursor_.Offset();
+  return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
 // Reads a list's u16 entry count and checks that count entries of entrySize bytes fit in what
 // is left of chunk; anything else stops the walk.
 bool SceneLoader3ds::ReadEntryCount(Chunk3ds* chunk, uint32_t entrySize, uint32_t* count) {
@@ -206,11 +214,15 @@ void SceneLoader3ds::ProcessNextChunk(Model3ds* model, Chunk3ds* parent) {
         break;
       }
       case ChunkEditor: {
-        // The mesh version chunk comes first; it is dropped whole whatever its id.
-        Chunk3ds version;
-        if (!ReadChunkHeader(&version, &chunk)) break;
-        SkipRest(&version);
-        chunk.bytesRead += version.bytesRead;
+        // Our stages open the editor block with its mesh version chunk, which is dropped whole.
+        // Files from other tools may start straight with a material or an object: that child
+        // is walked like the rest. (An editor block too short for a child ends the walk.)
+        if (Rest(&chunk) < ChunkHeaderSize || PeekChunkId() == ChunkMeshVersion) {
+          Chunk3ds version;
+          if (!ReadChunkHeader(&version, &chunk)) break;
+          SkipRest(&version);
+          chunk.bytesRead += version.bytesRead;
+        }
         ProcessNextChunk(model, &chunk);
         break;
       }

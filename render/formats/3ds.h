@@ -38,6 +38,7 @@ class SceneLoader3ds {
   template <typename Handle>
   void WalkChildren(Chunk3ds* parent, Handle handle);
   bool ReadChunkHeader(Chunk3ds* chunk, const Chunk3ds* parent);
+  uint16_t PeekChunkId() const;
   bool ReadEntryCount(Chunk3ds* chunk, uint32_t entrySize, uint32_t* count);
   const uint8_t* TakeRest(Chunk3ds* chunk, uint32_t* size);
   uint32_t ReadString(std::string* out, uint32_t available);

@@ -24,6 +24,8 @@ struct BmpReader {
   uint32_t bitCount = 0;
   uint32_t compression = 0;
   uint32_t dataOffset = 0;
+  uint32_t coloursUsed = 0;   // palette entries the header says the file holds (0: all)
+  size_t headersEnd = 0;      // file offset just past the info header
   uint8_t red[256] = {};
   uint8_t green[256] = {};
   uint8_t blue[256] = {};
@@ -66,8 +68,13 @@ int ReadBMPInfoHeader(BmpReader& r) {
   uint32_t planes = ReadBMPWord(r);
   r.bitCount = ReadBMPWord(r);
   r.compression = ReadBMPDword(r);
-  for (int i = 0; i < 5; ++i) ReadBMPDword(r);
+  ReadBMPDword(r);  // image size
+  ReadBMPDword(r);  // resolutions
+  ReadBMPDword(r);
+  r.coloursUsed = ReadBMPDword(r);
+  ReadBMPDword(r);  // colours important
   SkipBMPBytes(r, headerSize - 40);
+  r.headersEnd = r.position;
   if (planes != 1) return BmpBadFormat;
   if (r.bitCount != 1 && r.bitCount != 4 && r.bitCount != 8 && r.bitCount != 24) return BmpBadFormat;
   if (r.compression > 2) return BmpBadFormat;
@@ -77,9 +84,12 @@ int ReadBMPInfoHeader(BmpReader& r) {
   return BmpOk;
 }
 
+// The palette holds as many entries as the header's colours-used field says (0, or more than
+// the bit count can index, meaning all of them); the rest of the table stays black.
 int ReadBMPPalette(BmpReader& r) {
   if (r.bitCount >= 24) return BmpOk;
   uint32_t entries = 1u << r.bitCount;
+  if (r.coloursUsed != 0 && r.coloursUsed < entries) entries = r.coloursUsed;
   for (uint32_t i = 0; i < entries; ++i) {
     r.blue[i] = ReadBMPByte(r);
     r.green[i] = ReadBMPByte(r);
@@ -101,10 +111,34 @@ void SkipRowPadding(BmpReader& r, size_t pixelStart) {
   while ((r.position - pixelStart) % 4 != 0) ReadBMPByte(r);
 }
 
+// The colour a pixel gets from bytes past the end of the file, which all read as 0xFF.
+void FillPastTheEnd(const BmpReader& r, uint8_t* data, uint32_t firstRow) {
+  uint8_t colour[3] = {0xFF, 0xFF, 0xFF};
+  if (r.bitCount < 24) {
+    uint8_t index = static_cast<uint8_t>(0xFFu >> (8 - r.bitCount));
+    colour[0] = r.red[index];
+    colour[1] = r.green[index];
+    colour[2] = r.blue[index];
+  }
+  uint8_t* out = data + static_cast<size_t>(firstRow) * r.width * 3;
+  uint8_t* end = data + static_cast<size_t>(r.height) * r.width * 3;
+  if (colour[0] == colour[1] && colour[1] == colour[2]) {
+    std::memset(out, colour[0], static_cast<size_t>(end - out));
+    return;
+  }
+  for (; out < end; out += 3) std::memcpy(out, colour, 3);
+}
+
 int ReadBMPUncompressed(BmpReader& r, uint8_t* data) {
   if (r.compression != 0) return BmpBadFormat;
   size_t pixelStart = r.position;
   for (uint32_t y = 0; y < r.height; ++y) {
+    // A header may claim a far larger picture than the file holds: once the data is used up,
+    // every further row is the end-of-file colour, filled at once.
+    if (r.file.Remaining() == 0) {
+      FillPastTheEnd(r, data, y);
+      return BmpOk;
+    }
     uint8_t byte = 0;
     for (uint32_t x = 0; x < r.width; ++x) {
       switch (r.bitCount) {
@@ -161,17 +195,22 @@ int ReadBMPRle(BmpReader& r, uint8_t* data, bool fourBit) {
   uint32_t x = 0, y = 0;
   r.position = 0;
   for (;;) {
+    // Data that ends before its end-of-bitmap code is refused.
+    if (r.file.Remaining() == 0) return BmpBadFormat;
     uint8_t first = ReadBMPByte(r);
     uint8_t second = ReadBMPByte(r);
     if (first != 0) {
-      for (uint32_t i = 0; i < first; ++i, ++x) {
-        if (x >= r.width || y >= r.height) return BmpBadFormat;
+      if (y >= r.height) return BmpBadFormat;
+      // Encoders pad a row with runs reaching past the width: those pixels are dropped, and
+      // the row's end-of-line code goes on with the next row.
+      for (uint32_t i = 0; i < first && x < r.width; ++i, ++x) {
         uint8_t index = !fourBit ? second : (i % 2 == 0 ? second >> 4 : second & 15);
         PutIndexed(r, data, x, y, index);
       }
     } else if (second > 2) {
+      if (y >= r.height) return BmpBadFormat;
       uint8_t byte = 0;
-      for (uint32_t i = 0; i < second; ++i, ++x) {
+      for (uint32_t i = 0; i < second; ++i) {
         uint8_t index;
         if (!fourBit) {
           index = ReadBMPByte(r);
@@ -179,8 +218,7 @@ int ReadBMPRle(BmpReader& r, uint8_t* data, bool fourBit) {
           if (i % 2 == 0) byte = ReadBMPByte(r);
           index = i % 2 == 0 ? byte >> 4 : byte & 15;
         }
-        if (x >= r.width || y >= r.height) return BmpBadFormat;
-        PutIndexed(r, data, x, y, index);
+        if (x < r.width) PutIndexed(r, data, x++, y, index);
       }
       if (!fourBit) {
         if (second % 2 != 0) ReadBMPByte(r);
@@ -194,8 +232,16 @@ int ReadBMPRle(BmpReader& r, uint8_t* data, bool fourBit) {
   }
 }
 
+// The pixels start at the file header's offset. An offset inside the palette (a colours-used
+// field smaller than the palette written) is met by going back to it; one inside the headers
+// cannot be right and is passed over, as before.
 int ReadBMPPixels(BmpReader& r, uint8_t* data) {
-  if (r.position < r.dataOffset) SkipBMPBytes(r, r.dataOffset - r.position);
+  if (r.position < r.dataOffset) {
+    SkipBMPBytes(r, r.dataOffset - r.position);
+  } else if (r.dataOffset >= r.headersEnd && r.dataOffset < r.position) {
+    r.file.Seek(r.dataOffset);
+    r.position = r.dataOffset;
+  }
   switch (r.bitCount) {
     case 4:
       if (r.compression == 2) return ReadBMPRle(r, data, true);

@@ -15,6 +15,9 @@ const uint8_t TgaHeaderTemplate[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 constexpr size_t MaxTgaFileBytes = 256u << 20;
 
+// Image descriptor bit 5: the first row stored is the picture's top row.
+constexpr uint8_t TgaTopLeftOrigin = 0x20;
+
 void DecodeInto(ImageRecord* image, const uint8_t* bytes, size_t size, GLenum* format) {
   ByteCursor file(bytes, size);
   uint8_t header[12];
@@ -43,12 +46,19 @@ void DecodeInto(ImageRecord* image, const uint8_t* bytes, size_t size, GLenum* f
     plat::DebugOutput("Storate memory for Texture does not exist or is corrupted.\n");
     return;
   }
-  // B, G, R[, A] on disk; the rows keep the file's order (bottom row first in a normal TGA).
-  for (size_t i = 0; i < count; i += pixelBytes) {
-    data[i] = body[i + 2];
-    data[i + 1] = body[i + 1];
-    data[i + 2] = body[i];
-    if (pixelBytes == 4) data[i + 3] = body[i + 3];
+  // B, G, R[, A] on disk. Rows are kept bottom row first: a file whose descriptor says its
+  // origin is the top left (bit 5) stores the top row first, so its rows are turned over.
+  const bool topDown = (info[5] & TgaTopLeftOrigin) != 0;
+  const size_t rowBytes = static_cast<size_t>(image->width) * pixelBytes;
+  for (uint32_t row = 0; row < image->height; ++row) {
+    const uint8_t* in = body + static_cast<size_t>(row) * rowBytes;
+    uint8_t* out = data + static_cast<size_t>(topDown ? image->height - 1 - row : row) * rowBytes;
+    for (size_t i = 0; i < rowBytes; i += pixelBytes) {
+      out[i] = in[i + 2];
+      out[i + 1] = in[i + 1];
+      out[i + 2] = in[i];
+      if (pixelBytes == 4) out[i + 3] = in[i + 3];
+    }
   }
   image->data = data;
   if (format) *format = bits == 24 ? GL_RGB : GL_RGBA;

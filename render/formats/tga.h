@@ -6,7 +6,8 @@
 
 #include "render/formats/image.h"
 
-// Never null. On success format = GL_RGB (24 bits) or GL_RGBA (32 bits), rows in file order.
+// Never null. On success format = GL_RGB (24 bits) or GL_RGBA (32 bits), the bottom row first
+// (a file stored from the top left is turned over).
 ImageRecord* LoadTGA(const char* path, GLenum* format);
 // The same from bytes already in memory.
 ImageRecord* DecodeTGA(const uint8_t* bytes, size_t size, GLenum* format);

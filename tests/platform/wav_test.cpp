@@ -55,6 +55,14 @@ Bytes Cat(Bytes a, const Bytes& b) {
   return a;
 }
 
+// A chunk whose header claims size bytes, whatever follows it.
+Bytes SizedChunk(const char* id, uint32_t size, const Bytes& bytes) {
+  Bytes b;
+  Tag(&b, id);
+  U32(&b, size);
+  return Cat(b, bytes);
+}
+
 Bytes PcmData16(std::initializer_list<int> samples) {
   Bytes b;
   for (int s : samples) U16(&b, uint16_t(int16_t(s)));
@@ -96,6 +104,54 @@ TEST(WavReader, ReadsPcmOfEachDepthAndSkipsOtherChunks) {
   EXPECT_EQ(s.samples, (std::vector<int16_t>{7}));
 }
 
+// Real files often lie about their sizes: streamed ones keep 0xFFFFFFFF or 2147479588, cut
+// ones claim more than is left, and some writers leave out the pad byte after an odd chunk.
+// They all hold samples that are read up to the end of the file.
+TEST(WavReader, ReadsTheSamplesAFileHoldsWhateverItsSizesSay) {
+  const Bytes fmt16 = Chunk("fmt ", Fmt(1, 1, 22050, 16));
+  const Bytes fmt8 = Chunk("fmt ", Fmt(1, 1, 8000, 8));
+  auto riffSize = [](Bytes b, uint32_t size) {
+    for (int i = 0; i < 4; ++i) b[4 + i] = uint8_t(size >> (8 * i));
+    return b;
+  };
+  const Bytes canonical = Riff(Cat(fmt16, Chunk("data", PcmData16({1, -2, 3}))));
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    std::vector<int16_t> samples;
+  } cases[] = {
+      {"RIFF size 0xFFFFFFFF", riffSize(canonical, 0xFFFFFFFFu), {1, -2, 3}},
+      {"RIFF size 2147479588", riffSize(canonical, 2147479588u), {1, -2, 3}},
+      {"RIFF size ten bytes past the end", riffSize(canonical, uint32_t(canonical.size() + 2)), {1, -2, 3}},
+      {"data size 0xFFFFFFFF", riffSize(Riff(Cat(fmt16, SizedChunk("data", 0xFFFFFFFFu, PcmData16({4, 5})))), 0xFFFFFFFFu),
+       {4, 5}},
+      {"data size 2147479588", riffSize(Riff(Cat(fmt16, SizedChunk("data", 2147479588u, PcmData16({4, 5})))), 2147479588u),
+       {4, 5}},
+      {"data cut in a sample: the torn sample dropped", Riff(Cat(fmt16, SizedChunk("data", 64, Bytes{6, 0, 7}))), {6}},
+      {"odd LIST chunk without its pad byte before the data",
+       Riff(Cat(Cat(fmt16, Chunk("LIST", Bytes{1, 2, 3}, false)), Chunk("data", PcmData16({8})))), {8}},
+      {"odd 8-bit data without its pad byte before a LIST chunk",
+       Riff(Cat(Cat(fmt8, Chunk("data", Bytes{128, 129, 127}, false)), Chunk("LIST", Bytes{1, 2}))), {0, 256, -256}},
+      {"odd 8-bit data with its pad byte before a LIST chunk",
+       Riff(Cat(Cat(fmt8, Chunk("data", Bytes{128, 129, 127})), Chunk("LIST", Bytes{1, 2}))), {0, 256, -256}},
+      {"a cut chunk header after the samples", riffSize(Cat(canonical, Bytes{'L', 'I'}), uint32_t(canonical.size() - 6)),
+       {1, -2, 3}},
+      {"junk after the samples", riffSize(Cat(canonical, Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}), 0xFFFFFFFFu),
+       {1, -2, 3}},
+      {"a chunk after the samples running past the end",
+       riffSize(Riff(Cat(Cat(fmt16, Chunk("data", PcmData16({9}))), SizedChunk("LIST", 500, Bytes{1}))), 0xFFFFFFFFu), {9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> exact(c.bytes);
+    plat::WavSound s;
+    std::string error;
+    ASSERT_TRUE(plat::ReadWav(exact.data(), exact.size(), &s, &error)) << error;
+    EXPECT_EQ(s.channels, 1);
+    EXPECT_EQ(s.samples, c.samples);
+  }
+}
+
 struct Malformed {
   const char* what;
   Bytes bytes;
@@ -105,12 +161,10 @@ struct Malformed {
 TEST(WavReader, RefusesMalformedFilesWithoutReadingPastThem) {
   const Bytes fmt16 = Chunk("fmt ", Fmt(1, 1, 22050, 16));
   const Bytes data = Chunk("data", PcmData16({1, 2}));
-  Bytes bigRiff = Riff(Cat(fmt16, data));
-  bigRiff[4] += 10;  // RIFF size beyond the file
-  Bytes longData = Riff(Cat(fmt16, data));
-  longData[longData.size() - 8] = 0x40;  // the data chunk claims more than there is
-  Bytes hugeChunk = Riff(Cat(fmt16, data));
-  for (int i = 0; i < 4; ++i) hugeChunk[hugeChunk.size() - 8 + i] = 0xFF;
+  Bytes hugeList = Chunk("LIST", Bytes{1, 2});
+  for (int i = 0; i < 4; ++i) hugeList[4 + i] = 0xFF;  // a chunk before the samples claims 4 GB
+  Bytes longFmt = Riff(fmt16);
+  longFmt[16] = 0x40;  // the fmt chunk claims more than there is
   Bytes cutHeader = Riff(fmt16);
   cutHeader.insert(cutHeader.end(), {'d', 'a', 't'});
   cutHeader[4] += 3;
@@ -122,10 +176,10 @@ TEST(WavReader, RefusesMalformedFilesWithoutReadingPastThem) {
       {"only RIFF", Bytes{'R', 'I', 'F', 'F'}, "WAVE"},
       {"not RIFF", Cat(Bytes{'R', 'I', 'F', 'X', 4, 0, 0, 0}, Bytes{'W', 'A', 'V', 'E'}), "RIFF"},
       {"not WAVE", Cat(Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0}, Bytes{'A', 'V', 'I', ' '}), "WAVE"},
-      {"RIFF size past the end", bigRiff, "RIFF size"},
       {"RIFF size below 4", Cat(Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0}, Bytes{'W', 'A', 'V', 'E'}), "RIFF size"},
-      {"data chunk past the end", longData, "past the end"},
-      {"chunk size 0xFFFFFFFF", hugeChunk, "past the end"},
+      {"a chunk before the samples past the end", Riff(Cat(Cat(fmt16, hugeList), data)), "past the end"},
+      {"fmt chunk past the end", longFmt, "past the end"},
+      {"data past the end before any fmt", Riff(SizedChunk("data", 0xFFFFFFFFu, PcmData16({1, 2}))), "no fmt"},
       {"chunk header cut short", cutHeader, "cut short"},
       {"no fmt", Riff(data), "no fmt"},
       {"no data", Riff(fmt16), "no data"},

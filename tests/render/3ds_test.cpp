@@ -91,6 +91,46 @@ TEST_F(Reader3ds, MaterialGroupsInsideTheFaceListPickTheMaterial) {
   EXPECT_EQ(model.objects[2].hasTexture, 0);
 }
 
+// Our stages open the editor block with a mesh version chunk (0x3D3E), which is dropped; other
+// tools write none, and their first child is a material or an object that must be read.
+TEST_F(Reader3ds, EditorBlockDropsOnlyAMeshVersionChunk) {
+  const Bytes screenTriangle = NamedObject(
+      "t", Concat({VertexList({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}), FaceList({{0, 1, 2}}, MaterialGroup("screen"))}));
+  struct Case {
+    const char* what;
+    Bytes editor;
+    int materials;
+    size_t meshes;
+    int meshMaterial;  // of the last mesh
+  } cases[] = {
+      {"mesh version first", Editor(Concat({Material("plain", ""), Material("screen", "s.tga"), screenTriangle})), 2,
+       1, 1},
+      {"material first, no mesh version",
+       Chunk(0x3D3D, Concat({Material("plain", ""), Material("screen", "s.tga"), screenTriangle})), 2, 1, 1},
+      {"the only material first", Chunk(0x3D3D, Concat({Material("screen", "s.tga"), screenTriangle})), 1, 1, 0},
+      {"object first", Chunk(0x3D3D, Concat({OneTriangle(), Material("screen", "s.tga")})), 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model3ds m;
+    SceneLoader3ds loader;
+    Bytes file = Primary(c.editor);
+    ASSERT_TRUE(loader.ImportBytes(&m, file.data(), file.size(), "s.3ds"));
+    EXPECT_EQ(m.materialCount, c.materials);
+    ASSERT_EQ(m.objects.size(), c.meshes);
+    EXPECT_EQ(m.objects.back().materialIndex, c.meshMaterial);
+    EXPECT_STREQ(m.materials[c.materials - 1].name, "screen");
+  }
+  // With only one material and no mesh version, the material used to be lost with the first
+  // child: the mesh must find it and its texture.
+  Model3ds m;
+  SceneLoader3ds loader;
+  Bytes file = Primary(Chunk(0x3D3D, Concat({Material("screen", "s.tga"), screenTriangle})));
+  ASSERT_TRUE(loader.ImportBytes(&m, file.data(), file.size(), "s.3ds"));
+  EXPECT_EQ(m.objects[0].hasTexture, 1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(Reader3ds, VersionWarningOncePerChunkOfFourOrMore) {
   struct Case {
     uint32_t version;

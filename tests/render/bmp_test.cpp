@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -26,7 +27,9 @@ struct Layout {
   uint32_t compression = 0;
   uint32_t headerSize = 40;
   uint16_t planes = 1;
-  std::vector<Rgb> palette;  // the rest of the 2^bits entries are zero
+  std::vector<Rgb> palette;  // the rest of the written entries are zero
+  int paletteEntries = -1;   // entries written; -1: all 2^bits
+  uint32_t coloursUsed = 0;  // the info header's colours-used field
   Bytes pixels;
   uint32_t gap = 0;  // bytes between the palette and the pixel data
   bool overrideOffset = false;
@@ -35,7 +38,7 @@ struct Layout {
 
 
 Bytes Build(const Layout& s) {
-  uint32_t paletteEntries = s.bits <= 8 ? 1u << s.bits : 0;
+  uint32_t paletteEntries = s.bits > 8 ? 0 : s.paletteEntries >= 0 ? uint32_t(s.paletteEntries) : 1u << s.bits;
   uint32_t offset = 14 + s.headerSize + paletteEntries * 4 + s.gap;
   Bytes b = {'B', 'M'};
   fixtures::PutU32(b, offset + uint32_t(s.pixels.size()));
@@ -48,7 +51,9 @@ Bytes Build(const Layout& s) {
   fixtures::PutU16(b, s.planes);
   fixtures::PutU16(b, s.bits);
   fixtures::PutU32(b, s.compression);
-  for (int i = 0; i < 5; ++i) fixtures::PutU32(b, 0);
+  for (int i = 0; i < 3; ++i) fixtures::PutU32(b, 0);  // image size, resolutions
+  fixtures::PutU32(b, s.coloursUsed);
+  fixtures::PutU32(b, 0);
   b.resize(b.size() + (s.headerSize > 40 ? s.headerSize - 40 : 0), 0);
   for (uint32_t i = 0; i < paletteEntries; ++i) {
     Rgb c = i < s.palette.size() ? s.palette[i] : Rgb{0, 0, 0};
@@ -159,6 +164,109 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
   }
 }
 
+TEST(Bmp, ReadsThePaletteTheHeaderCountsAndPixelsFromTheOffset) {
+  Layout sixteen;  // an 8-bit file with a 16-entry palette: pixels at 14 + 40 + 64
+  sixteen.width = 3;
+  sixteen.bits = 8;
+  sixteen.paletteEntries = 16;
+  sixteen.coloursUsed = 16;
+  sixteen.palette = {K, R, G, B};
+  sixteen.pixels = {2, 1, 3, 0xEE};
+
+  Layout two = sixteen;  // the smallest: two colours of a 256-colour bitmap
+  two.paletteEntries = 2;
+  two.coloursUsed = 2;
+  two.palette = {R, G};
+  two.pixels = {1, 0, 1, 0};
+
+  Layout nibbles;  // 4 bits, three colours
+  nibbles.width = 3;
+  nibbles.bits = 4;
+  nibbles.paletteEntries = 3;
+  nibbles.coloursUsed = 3;
+  nibbles.palette = {R, G, B};
+  nibbles.pixels = {0x21, 0x0F, 0xFF, 0xFF};
+
+  Layout tooMany = sixteen;  // more colours than 8 bits index: the whole palette
+  tooMany.paletteEntries = -1;
+  tooMany.coloursUsed = 300;
+
+  Layout unsaid = two;  // colours used left at 0 over a short palette: the offset tells
+  unsaid.coloursUsed = 0;
+
+  Layout insideHeaders = sixteen;  // an offset inside the headers cannot be right: passed over
+  insideHeaders.overrideOffset = true;
+  insideHeaders.offset = 10;
+
+  struct Case {
+    const char* what;
+    Layout layout;
+    Bytes rgb;
+  } cases[] = {
+      {"16 of 256 colours", sixteen, Pixels({G, R, B})},
+      {"2 of 256 colours", two, Pixels({G, R, G})},
+      {"3 of 16 colours", nibbles, Pixels({B, G, R})},
+      {"colours used above 256", tooMany, Pixels({G, R, B})},
+      {"colours used 0, offset after a short palette", unsaid, Pixels({G, R, G})},
+      {"offset inside the headers", insideHeaders, Pixels({G, R, B})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Decoded d = Decode(Build(c.layout));
+    ASSERT_EQ(d.status, BmpOk);
+    EXPECT_EQ(d.rgb, c.rgb);
+  }
+}
+
+TEST(Bmp, PicturesLargerThanTheirDataEndInTheEndOfFileColour) {
+  // Past the end of the file every byte reads as 0xFF: index 1, 15 or 255, or white.
+  std::vector<Rgb> palette(256, K);
+  palette[1] = R;
+  palette[15] = G;
+  palette[255] = B;
+  struct Case {
+    const char* what;
+    uint16_t bits;
+    Bytes firstRow;  // the only row the file holds, padded
+    Rgb firstRowColour, restColour;
+  } cases[] = {
+      {"1 bit", 1, {0x00, 0, 0, 0}, K, R},
+      {"4 bits", 4, {0x00, 0, 0, 0}, K, G},
+      {"8 bits", 8, {0, 0, 0, 0}, K, B},
+      {"24 bits", 24, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, K, W},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Layout s;
+    s.width = 4;
+    s.height = 3;
+    s.bits = c.bits;
+    s.palette = palette;
+    s.pixels = c.firstRow;
+    Decoded d = Decode(Build(s));
+    ASSERT_EQ(d.status, BmpOk);
+    Bytes expected;
+    for (int i = 0; i < 12; ++i) {
+      Rgb p = i < 4 ? c.firstRowColour : c.restColour;
+      expected.insert(expected.end(), {p.r, p.g, p.b});
+    }
+    EXPECT_EQ(d.rgb, expected);
+  }
+
+  // A 54-byte file that claims the largest picture: all of it white, the corners included.
+  Layout huge;
+  huge.width = MaxImageSide;
+  huge.height = MaxImageSide;
+  Bytes file = Build(huge);
+  ASSERT_EQ(file.size(), 54u);
+  Decoded d = Decode(file);
+  ASSERT_EQ(d.status, BmpOk);
+  ASSERT_EQ(d.rgb.size(), size_t(MaxImageSide) * MaxImageSide * 3);
+  EXPECT_EQ(d.rgb.front(), 255);
+  EXPECT_EQ(d.rgb.back(), 255);
+  EXPECT_EQ(std::count(d.rgb.begin(), d.rgb.end(), uint8_t(255)), std::ptrdiff_t(d.rgb.size()));
+}
+
 Layout Rle(uint16_t bits, uint32_t width, uint32_t height, Bytes data) {
   Layout s;
   s.bits = bits;
@@ -186,6 +294,12 @@ TEST(Bmp, DecodesRunLengthData) {
       {"RLE4 absolute run of 5 pads to an even position", Rle(4, 5, 1, {0, 5, 0x12, 0x31, 0x20, 0xAA, 0, 1}),
        Pixels({R, G, B, R, G})},
       {"RLE4 absolute run of 4 needs no pad", Rle(4, 4, 1, {0, 4, 0x12, 0x30, 0, 1}), Pixels({R, G, B, P})},
+      {"RLE8 runs padding rows past the width: the rest dropped, the next row goes on",
+       Rle(8, 3, 2, {4, 1, 0, 0, 4, 2, 0, 0, 0, 1}), Pixels({R, R, R, G, G, G})},
+      {"RLE8 run past the width and another before the end of line: both cut at the width",
+       Rle(8, 2, 2, {3, 1, 2, 3, 0, 0, 1, 2, 0, 1}), Pixels({R, R, G, K})},
+      {"RLE8 absolute run past the width", Rle(8, 2, 1, {0, 3, 1, 2, 3, 0, 0, 1}), Pixels({R, G})},
+      {"RLE4 run past the width", Rle(4, 3, 1, {4, 0x12, 0, 0, 0, 1}), Pixels({R, G, R})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,12 +340,11 @@ TEST(Bmp, RefusesBadHeadersAndRunsThatLeaveThePicture) {
       {"wider than any texture", with([](Layout& s) { s.width = MaxImageSide + 1; }), BmpBadFormat},
       {"run after the final end of line", Build(Rle(8, 1, 1, {1, 1, 0, 0, 1, 2, 0, 1})), BmpBadFormat},
       {"end of line past the top", Build(Rle(8, 1, 1, {1, 1, 0, 0, 0, 0, 0, 1})), BmpBadFormat},
-      {"run longer than the row", Build(Rle(8, 2, 1, {3, 1, 0, 1})), BmpBadFormat},
-      {"absolute run longer than the row", Build(Rle(8, 2, 1, {0, 3, 1, 1, 1, 0, 0, 1})), BmpBadFormat},
-      {"RLE4 run longer than the row", Build(Rle(4, 2, 1, {3, 0x11, 0, 1})), BmpBadFormat},
       {"delta past the right edge", Build(Rle(8, 4, 4, {0, 2, 4, 0, 0, 1})), BmpBadFormat},
       {"delta past the top", Build(Rle(8, 4, 4, {0, 2, 0, 4, 0, 1})), BmpBadFormat},
       {"run-length data cut short", Build(Rle(8, 4, 4, {2, 1})), BmpBadFormat},
+      {"run-length data cut short after a run past the width", Build(Rle(8, 2, 2, {4, 1})), BmpBadFormat},
+      {"absolute run on a row past the top", Build(Rle(8, 1, 1, {1, 1, 0, 0, 0, 3, 1, 1, 1, 0, 0, 1})), BmpBadFormat},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,6 +21,10 @@ Bytes Header(int width, int height, int bits, uint8_t imageType = 2, uint8_t idL
   return {idLength, 0, imageType, 0, 0, 0, 0, 0, 0, 0, 0, 0,
           uint8_t(width & 255), uint8_t(width >> 8), uint8_t(height & 255), uint8_t(height >> 8), uint8_t(bits), 0};
 }
+Bytes Descriptor(Bytes header, uint8_t descriptor) {
+  header[17] = descriptor;
+  return header;
+}
 Bytes Cut(Bytes b, size_t n) {
   b.resize(n);
   return b;
@@ -45,7 +49,7 @@ Decoded Decode(const Bytes& file) {
   return d;
 }
 
-TEST(Tga, DecodesPixelsToRgbInFileRowOrder) {
+TEST(Tga, DecodesPixelsToRgbBottomRowFirst) {
   struct Case {
     const char* what;
     Bytes file;
@@ -55,9 +59,16 @@ TEST(Tga, DecodesPixelsToRgbInFileRowOrder) {
   } cases[] = {
       {"2x1 24-bit swaps B and R", Header(2, 1, 24) + Bytes{1, 2, 3, 4, 5, 6}, 2, 1, GL_RGB, {3, 2, 1, 6, 5, 4}},
       {"32-bit keeps alpha", Header(1, 1, 32) + Bytes{10, 20, 30, 40}, 1, 1, GL_RGBA, {30, 20, 10, 40}},
-      {"rows stay in file order, origin bits ignored",
-       [] { Bytes h = Header(1, 2, 24); h[17] = 0x20; return h + Bytes{0, 0, 255, 255, 0, 0}; }(), 1, 2, GL_RGB,
+      {"bottom-left origin: rows stay in file order", Header(1, 2, 24) + Bytes{0, 0, 255, 255, 0, 0}, 1, 2, GL_RGB,
        {255, 0, 0, 0, 0, 255}},
+      {"top-left origin (descriptor bit 5): rows turned over, bottom row first",
+       Descriptor(Header(1, 2, 24), 0x20) + Bytes{0, 0, 255, 255, 0, 0}, 1, 2, GL_RGB, {0, 0, 255, 255, 0, 0}},
+      {"top-left 32-bit with alpha bits: whole rows turned over, pixels within a row kept",
+       Descriptor(Header(2, 3, 32), 0x28) + Bytes{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                  21, 22, 23, 24, 25, 26, 27, 28},
+       2, 3, GL_RGBA, {23, 22, 21, 24, 27, 26, 25, 28, 13, 12, 11, 14, 17, 16, 15, 18, 3, 2, 1, 4, 7, 6, 5, 8}},
+      {"other descriptor bits keep the file's order",
+       Descriptor(Header(1, 2, 24), 0x08) + Bytes{0, 0, 255, 255, 0, 0}, 1, 2, GL_RGB, {255, 0, 0, 0, 0, 255}},
       {"bytes after the pixels are ignored", Header(1, 1, 24) + Bytes{1, 2, 3, 9, 9}, 1, 1, GL_RGB, {3, 2, 1}},
   };
   for (const Case& c : cases) {
