@@ -9,60 +9,15 @@
 #include <vector>
 
 #include "tests/support/paths.h"
-#include "tests/support/model_fixtures.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-struct Rgb {
-  uint8_t r, g, b;
-};
-
-// A bitmap built field by field, so the reader and this writer cannot share a mistake.
-struct Layout {
-  uint32_t width = 1;
-  uint32_t height = 1;
-  uint16_t bits = 24;
-  uint32_t compression = 0;
-  uint32_t headerSize = 40;
-  uint16_t planes = 1;
-  std::vector<Rgb> palette;  // the rest of the written entries are zero
-  int paletteEntries = -1;   // entries written; -1: all 2^bits
-  uint32_t coloursUsed = 0;  // the info header's colours-used field
-  Bytes pixels;
-  uint32_t gap = 0;  // bytes between the palette and the pixel data
-  bool overrideOffset = false;
-  uint32_t offset = 0;
-};
-
-
-Bytes Build(const Layout& s) {
-  uint32_t paletteEntries = s.bits > 8 ? 0 : s.paletteEntries >= 0 ? uint32_t(s.paletteEntries) : 1u << s.bits;
-  uint32_t offset = 14 + s.headerSize + paletteEntries * 4 + s.gap;
-  Bytes b = {'B', 'M'};
-  fixtures::PutU32(b, offset + uint32_t(s.pixels.size()));
-  fixtures::PutU16(b, 0);
-  fixtures::PutU16(b, 0);
-  fixtures::PutU32(b, s.overrideOffset ? s.offset : offset);
-  fixtures::PutU32(b, s.headerSize);
-  fixtures::PutU32(b, s.width);
-  fixtures::PutU32(b, s.height);
-  fixtures::PutU16(b, s.planes);
-  fixtures::PutU16(b, s.bits);
-  fixtures::PutU32(b, s.compression);
-  for (int i = 0; i < 3; ++i) fixtures::PutU32(b, 0);  // image size, resolutions
-  fixtures::PutU32(b, s.coloursUsed);
-  fixtures::PutU32(b, 0);
-  b.resize(b.size() + (s.headerSize > 40 ? s.headerSize - 40 : 0), 0);
-  for (uint32_t i = 0; i < paletteEntries; ++i) {
-    Rgb c = i < s.palette.size() ? s.palette[i] : Rgb{0, 0, 0};
-    b.insert(b.end(), {c.b, c.g, c.r, 0});
-  }
-  b.resize(b.size() + s.gap, 0xEE);
-  b.insert(b.end(), s.pixels.begin(), s.pixels.end());
-  return b;
-}
+using Rgb = testsupport::BmpColour;
+using Layout = testsupport::BmpLayout;
+Bytes Build(const Layout& s) { return testsupport::BmpBytes(s); }
 
 struct Decoded {
   int status;

@@ -79,6 +79,31 @@ TEST(Gym, DecodesRunsRawBodiesAndOtherEncodings) {
   }
 }
 
+// A header that claims the largest picture over a body of a few bytes: what the body holds is
+// kept, and the rest is black.
+TEST(Gym, LargePicturesPastTheirBodyAreBlack) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    Bytes start;  // the first pixel bytes
+  } cases[] = {
+      {"raw", Header(32, 12, 12, GymRaw) + Bytes{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 0}},
+      {"run-length", Header(32, 12, 12, GymRle) + Bytes{9, 2}, {9, 0, 0, 0, 9, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Result r = Read(c.file);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.pixels.size(), size_t(4096) * 4096 * 4);
+    EXPECT_EQ(Bytes(r.pixels.begin(), r.pixels.begin() + c.start.size()), c.start);
+    size_t nonZero = 0;
+    for (uint8_t b : r.pixels) nonZero += b != 0;
+    size_t expected = 0;
+    for (uint8_t b : c.start) expected += b != 0;
+    EXPECT_EQ(nonZero, expected);
+  }
+}
+
 TEST(Gym, RefusesShortHeadersBadMagicAndSizesThatCannotBeMade) {
   struct Case {
     const char* what;

@@ -44,6 +44,33 @@ bool WriteTgaPicture(const std::string& path, const TestPicture& p, int bits) {
   return fixtures::WriteFile(path, b);
 }
 
+Bytes BmpBytes(const BmpLayout& s) {
+  uint32_t paletteEntries = s.bits > 8 ? 0 : s.paletteEntries >= 0 ? uint32_t(s.paletteEntries) : 1u << s.bits;
+  uint32_t offset = 14 + s.headerSize + paletteEntries * 4 + s.gap;
+  Bytes b = {'B', 'M'};
+  fixtures::PutU32(b, offset + uint32_t(s.pixels.size()));
+  fixtures::PutU16(b, 0);
+  fixtures::PutU16(b, 0);
+  fixtures::PutU32(b, s.overrideOffset ? s.offset : offset);
+  fixtures::PutU32(b, s.headerSize);
+  fixtures::PutU32(b, s.width);
+  fixtures::PutU32(b, s.height);
+  fixtures::PutU16(b, s.planes);
+  fixtures::PutU16(b, s.bits);
+  fixtures::PutU32(b, s.compression);
+  for (int i = 0; i < 3; ++i) fixtures::PutU32(b, 0);  // image size, resolutions
+  fixtures::PutU32(b, s.coloursUsed);
+  fixtures::PutU32(b, 0);
+  b.resize(b.size() + (s.headerSize > 40 ? s.headerSize - 40 : 0), 0);
+  for (uint32_t i = 0; i < paletteEntries; ++i) {
+    BmpColour c = i < s.palette.size() ? s.palette[i] : BmpColour{0, 0, 0};
+    b.insert(b.end(), {c.b, c.g, c.r, 0});
+  }
+  b.resize(b.size() + s.gap, 0xEE);
+  b.insert(b.end(), s.pixels.begin(), s.pixels.end());
+  return b;
+}
+
 bool WriteBmpPicture(const std::string& path, const TestPicture& p) {
   uint32_t stride = (uint32_t(p.width) * 3 + 3) & ~3u;
   Bytes b = {'B', 'M'};
