@@ -1,7 +1,7 @@
 // The game-state machine: the state record, the two handler tables and the state change.
 #include "shell/game_state.h"
 
-#include "frontend/menu_buttons.h"
+#include "frontend/menu_animation.h"
 #include "frontend/options.h"
 #include "frontend/quiz.h"
 #include "frontend/save_name.h"
