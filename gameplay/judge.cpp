@@ -347,9 +347,7 @@ static void AfterVerdict(int j) {
     PraiseCounter = CriticismCounter = 0;
   }
 
-  // The keep-up finale is the closing six moves as scheduled: a filler inside it would freeze the
-  // lanes and pay for moves nobody danced.
-  if (FillerCounter > FillerAfterSuccesses && GameMode != ModePractice && FinaleState == FinaleOff &&
+  if (FillerCounter > FillerAfterSuccesses && GameMode != ModePractice &&
       JudgeSlot < MoveQueue.length - 2) {
     InsertFillerMove();
     FillerCounter = 0;

@@ -245,4 +245,56 @@ bool MakeFolders(const std::string& path) {
   return IsDirectory(resolved);
 }
 
+bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names) {
+  if (!names) return false;
+  names->clear();
+  if (!gamePath) return false;
+  std::string folder = ResolvePath(gamePath);
+  if (folder.empty()) folder = ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  const int dirFd = ::dirfd(dir);
+  while (struct dirent* entry = ::readdir(dir)) {
+    struct stat st;
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      names->push_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  std::sort(names->begin(), names->end());
+  return true;
+}
+
+bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size) {
+  if (!gamePath || !out) return false;
+  const int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<uint8_t> data(std::min<uint64_t>(maxBytes, static_cast<uint64_t>(st.st_size)));
+  size_t got = 0;
+  bool ok = true;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;  // the file shrank while we read it
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) return false;
+  data.resize(got);
+  *out = std::move(data);
+  if (size) *size = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
+bool IsFolder(const char* gamePath) { return gamePath && IsDirectory(ResolvePath(gamePath)); }
+
 }  // namespace plat

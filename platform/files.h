@@ -24,4 +24,14 @@ bool RemoveFile(const char* gamePath);
 std::vector<std::string> ListFolder(const char* gamePath);
 bool MakeFolders(const std::string& path);  // mkdir -p
 
+// The names of the regular files directly in a folder, sorted by name. Symbolic links are left
+// out, so nothing listed leads outside the folder. False (and *names empty) when the folder
+// cannot be read.
+bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names);
+// Reads at most maxBytes of a regular file that is not a symbolic link into out; *size is the
+// file's whole size. False when it cannot be opened or read.
+bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size);
+// True when the path names a folder (links followed).
+bool IsFolder(const char* gamePath);
+
 }  // namespace plat

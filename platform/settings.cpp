@@ -69,4 +69,6 @@ bool ReadSetting(const char* key, std::string* value) {
 
 void SetSettingsFile(const std::string& path) { settingsFile = path; }
 
+std::string SettingsFilePath() { return settingsFile.empty() ? kSettingsFileName : settingsFile; }
+
 }  // namespace plat

@@ -13,6 +13,8 @@ constexpr const char* kSettingsFileName = "tanzora.cfg";
 
 // The value of a key; false (and *value untouched) when the file or the key is missing.
 bool ReadSetting(const char* key, std::string* value);
+// The settings file read now, as a player would look for it (the default name unless a test chose another).
+std::string SettingsFilePath();
 // Test seam: read another settings file (empty: back to the default name).
 void SetSettingsFile(const std::string& path);
 

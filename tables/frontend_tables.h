@@ -1,6 +1,7 @@
 // Constant tables of the front end: the screens' object descriptor tables, hit boxes, flip-book
 // and file lists, and the quiz's questions. Each screen's block is headed by its name.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "shell/globals.h"
@@ -59,3 +60,55 @@ enum UiSound : int32_t {
   UiQuizYouWin = 17,
   UiQuizYouLose = 18,
 };
+
+// ---- Save-name entry (save-game and save-dance screens)
+
+// A key that types a character into the save name, in the order keys of one poll are taken.
+struct NameKey {
+  uint16_t scanCode;
+  char character;
+};
+constexpr int NameKeyCount = 10 + 10 + 26 + 1;
+extern const NameKey NameKeys[NameKeyCount];  // main-row digits, keypad digits, A to Z, space
+constexpr uint16_t NameBackspaceKey = 0x0E;
+
+// ---- Progress and saved games
+
+// What follows from the chosen back-up dancer d (0 to 6): the back-up dancer's pack and the
+// parity flags that pick scene tables and move banks.
+struct DancerDerivationRow {
+  int32_t backupCharacter;
+  int32_t evenFlag;
+  int32_t oddFlag;
+};
+extern const DancerDerivationRow DancerDerivation[7];
+
+// The name of each mode in the saved-game list (modes 0 to 7).
+constexpr int ModeNameCount = 8;
+extern const char* const ModeNames[ModeNameCount];
+
+// The settings key naming the folder of saved games and dances.
+constexpr const char* InstallFolderKey = "InstallFolder";
+
+// ---- Free-play songs (the song chooser's rows; a saved dance names one of them)
+
+// One song of free play, by row of the song chooser from the bottom: its file in the music
+// folder, its index into the free-play beat lengths, and the row's band (whole pixels, y up).
+struct FreePlaySong {
+  const char* file;
+  int32_t index;
+  int32_t bottom, top;
+};
+constexpr int FreePlaySongCount = 7;
+extern const FreePlaySong FreePlaySongs[FreePlaySongCount];
+
+// ---- Saved dances
+
+// A .dac file: dancer (4), song name (256), count (4), 1000 recorded moves (8 each), then zeros
+// to a fixed size that are skipped when read.
+constexpr size_t DanceFileSongOffset = 4;
+constexpr size_t DanceFileSongSize = 256;
+constexpr size_t DanceFileCountOffset = 260;
+constexpr size_t DanceFileEntriesOffset = 264;
+constexpr size_t DanceFileHeaderSize = 8264;    // everything that is read
+constexpr size_t DanceFileSize = 8000264;       // every saved dance has this size

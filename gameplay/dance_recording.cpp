@@ -1,0 +1,3 @@
+#include "gameplay/dance_recording.h"
+
+DanceRecordingData DanceRecording = {};

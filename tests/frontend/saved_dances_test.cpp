@@ -1,0 +1,268 @@
+// Saved dances on disk: the fixed-size file written and read back, files written by hand from
+// the byte table, bad files refused without a change, an interrupted save.
+#include "frontend/saved_dances.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "frontend/progress.h"
+#include "frontend/save_name.h"
+#include "platform/debug.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "render/dancer_packs.h"
+#include "shell/globals.h"
+#include "tests/support/paths.h"
+#include "tests/support/saved_files.h"
+#include "tests/support/wave_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class SavedDances : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Enter(""));
+    saves = folder.Path() + "/saves";
+    fs::create_directories(saves);
+    ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
+    plat::CaptureMessageBoxes(true);
+    plat::ClearCapturedMessageBoxes();
+    plat::CaptureDebugOutput(true);
+    plat::ClearCapturedDebugLines();
+    ClearProgress();
+    ClearTypedName();
+    ClearDanceSlots();
+    DanceCount = 0;
+    SelectedDance = HoverDance = -1;
+    DanceRecording = {};
+    std::memset(FreePlaySongName, 0, sizeof FreePlaySongName);
+    LoadedBackupCharacter = -2;  // no pack is read while a dance loads
+  }
+  void TearDown() override {
+    plat::CaptureDebugOutput(false);
+    plat::SetSettingsFile("");
+    LoadedBackupCharacter = -1;
+    ASSERT_TRUE(folder.Leave());
+  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/" + name, bytes));
+  }
+  int Slot(const std::string& name) {
+    for (int i = 0; i < DanceCount; ++i)
+      if (name == DanceSlots[i].name) return i;
+    return -1;
+  }
+
+  testsupport::TestFolder folder;
+  std::string saves;
+};
+
+TEST_F(SavedDances, SaveWritesTheFixedSizeFileAndLoadsBackTheSame) {
+  ChosenDancer = 4;
+  std::strcpy(FreePlaySongName, "lumora.kfa");
+  FreePlaySongName[200] = 'q';  // bytes after the zero are kept as they are
+  DanceRecording.count = 3;
+  DanceRecording.entries[0] = {0.5f, 3};
+  DanceRecording.entries[1] = {1.25f, 40};
+  DanceRecording.entries[2] = {1.25f, 66};
+  DanceRecording.entries[3] = {9.0f, 9};  // past the count: written, meaningless
+  SetTypedName("FIRST DANCE", 11);
+  ASSERT_TRUE(SaveDance());
+
+  const std::vector<uint8_t> bytes = ReadAll(saves + "/FIRST DANCE.dac");
+  ASSERT_EQ(bytes.size(), 8000264u);
+  for (size_t i = 8264; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
+  testsupport::DacLayout layout;
+  layout.dancer = 4;
+  layout.song = "lumora.kfa";
+  layout.songPad = 0;
+  layout.count = 3;
+  layout.moves = {{0.5f, 3}, {1.25f, 40}, {1.25f, 66}, {9.0f, 9}};
+  std::vector<uint8_t> byHand = testsupport::DacBytes(layout);
+  byHand[4 + 200] = 'q';
+  EXPECT_TRUE(bytes == byHand);
+
+  const DanceRecordingData saved = DanceRecording;
+  DanceRecording = {};
+  ChosenDancer = 0;
+  std::memset(FreePlaySongName, 0, sizeof FreePlaySongName);
+  RefreshDanceList();
+  ASSERT_EQ(Slot("FIRST DANCE.dac"), 0);
+  ASSERT_TRUE(LoadDance(0, FreePlaySongName));
+  EXPECT_EQ(std::memcmp(&DanceRecording, &saved, sizeof saved), 0);
+  EXPECT_STREQ(FreePlaySongName, "lumora.kfa");
+  EXPECT_EQ(ChosenDancer, 4);
+  EXPECT_EQ(Progress.ChosenDancer, 4);
+  EXPECT_EQ(BackupCharacter, 0);
+  EXPECT_EQ(EvenDancerFlag, 1);
+}
+
+TEST_F(SavedDances, AnEmptyRecordingRoundTrips) {
+  std::strcpy(FreePlaySongName, "starwoven.kfa");
+  SetTypedName("EMPTY", 5);
+  ASSERT_TRUE(SaveDance());
+  std::memset(FreePlaySongName, 0, sizeof FreePlaySongName);
+  DanceRecording.count = 17;
+  RefreshDanceList();
+  ASSERT_TRUE(LoadDance(0, FreePlaySongName));
+  EXPECT_EQ(DanceRecording.count, 0);
+  EXPECT_STREQ(FreePlaySongName, "starwoven.kfa");
+}
+
+TEST_F(SavedDances, AFileMadeElsewhereLoadsWhateverItsTailHolds) {
+  testsupport::DacLayout layout;
+  layout.dancer = 5;
+  layout.song = "kettwhirl.kfa";
+  layout.count = 2;
+  layout.moves = {{0.0f, 10}, {2.5f, 85}};
+  layout.tail = 0x5A;  // the skipped block is not read
+  Write("made elsewhere.dac", testsupport::DacBytes(layout));
+  RefreshDanceList();
+  ASSERT_EQ(DanceCount, 1);
+  ASSERT_TRUE(LoadDance(0, FreePlaySongName));
+  EXPECT_EQ(ChosenDancer, 5);
+  EXPECT_EQ(BackupCharacter, 3);
+  EXPECT_EQ(OddDancerFlag, 1);
+  EXPECT_STREQ(FreePlaySongName, "kettwhirl.kfa");
+  ASSERT_EQ(DanceRecording.count, 2);
+  EXPECT_EQ(DanceRecording.entries[1].time, 2.5f);
+  EXPECT_EQ(DanceRecording.entries[1].moveId, 85);
+}
+
+TEST_F(SavedDances, LoadingBeforeAnyDancerWasChosenOpensTheFirstModes) {
+  testsupport::DacLayout layout;
+  layout.dancer = 2;
+  Write("d.dac", testsupport::DacBytes(layout));
+  RefreshDanceList();
+  ASSERT_TRUE(LoadDance(0, FreePlaySongName));
+  EXPECT_EQ(Progress.Unlocked[0], 1);
+  EXPECT_EQ(Progress.Unlocked[8], 1);
+  EXPECT_EQ(ChosenDancer, 2);
+  // Once a dancer is chosen, loading changes no flag.
+  Progress.Unlocked[0] = 0;
+  ASSERT_TRUE(LoadDance(0, FreePlaySongName));
+  EXPECT_EQ(Progress.Unlocked[0], 0);
+}
+
+TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
+  auto with = [](auto change) {
+    testsupport::DacLayout layout;
+    layout.count = 2;
+    layout.moves = {{1.0f, 5}, {2.0f, 6}};
+    change(layout);
+    return testsupport::DacBytes(layout);
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"short", with([](auto& l) { l.totalSize = 8000263; }), "size"},
+      {"header only", with([](auto& l) { l.totalSize = 8264; }), "size"},
+      {"tiny", with([](auto& l) { l.totalSize = 100; }), "size"},
+      {"long", with([](auto& l) { l.totalSize = 8000265; }), "size"},
+      {"count over", with([](auto& l) { l.count = 1001; }), "moves"},
+      {"count under", with([](auto& l) { l.count = -1; }), "moves"},
+      {"move id", with([](auto& l) { l.moves[1].second = 86; }), "move the game"},
+      {"move id negative", with([](auto& l) { l.moves[0].second = -1; }), "move the game"},
+      {"nan time", with([&](auto& l) { l.moves[1].first = nan; }), "no number"},
+      {"infinite time", with([&](auto& l) { l.moves[0].first = inf; }), "no number"},
+      {"time backwards", with([](auto& l) { l.moves[1].first = 0.5f; }), "before"},
+      {"song path", with([](auto& l) { l.song = "../../etc/passwd"; }), "song"},
+      {"song folder", with([](auto& l) { l.song = "data//audio//music//velvix.kfa"; }), "song"},
+      {"song unknown", with([](auto& l) { l.song = "other.kfa"; }), "song"},
+      {"song unterminated", with([](auto& l) { l.terminated = false; }), "end"},
+      {"dancer", with([](auto& l) { l.dancer = 7; }), "dancer"},
+  };
+  for (const Case& c : cases) Write(std::string(c.name) + ".dac", c.bytes);
+  RefreshDanceList();
+  ASSERT_EQ(DanceCount, static_cast<int>(std::size(cases)));  // every one is listed
+
+  std::strcpy(FreePlaySongName, "velvix.kfa");
+  DanceRecording.count = 1;
+  DanceRecording.entries[0] = {3.0f, 7};
+  ChosenDancer = 1;
+  const DanceRecordingData before = DanceRecording;
+  const ProgressRecord progressBefore = Progress;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ClearCapturedDebugLines();
+    const int slot = Slot(std::string(c.name) + ".dac");
+    ASSERT_GE(slot, 0);
+    EXPECT_FALSE(LoadDance(slot, FreePlaySongName));
+    EXPECT_EQ(std::memcmp(&DanceRecording, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&Progress, &progressBefore, sizeof Progress), 0);
+    EXPECT_STREQ(FreePlaySongName, "velvix.kfa");
+    EXPECT_EQ(ChosenDancer, 1);
+    bool said = false;
+    for (const std::string& line : plat::CapturedDebugLines())
+      said |= line.find("LoadDance --") != std::string::npos && line.find(c.why) != std::string::npos;
+    EXPECT_TRUE(said);
+  }
+}
+
+TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
+  testsupport::DacLayout layout;
+  Write("a.dac", testsupport::DacBytes(layout));
+  Write("c.dac", testsupport::DacBytes(layout));
+  fs::create_symlink(folder.Path() + "/nowhere.dac", saves + "/b.dac");  // a dangling link
+  RefreshDanceList();
+  ASSERT_EQ(DanceCount, 2);
+  EXPECT_STREQ(DanceSlots[0].name, "a.dac");
+  EXPECT_STREQ(DanceSlots[1].name, "c.dac");
+  EXPECT_EQ(DanceSlots[2].used, 0);
+  SetTypedName("c", 1);
+  EXPECT_TRUE(DanceNameExists());
+  SetTypedName("C", 1);
+  EXPECT_FALSE(DanceNameExists());
+}
+
+TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
+  testsupport::DacLayout layout;
+  layout.count = 1;
+  layout.moves = {{4.0f, 4}};
+  const std::vector<uint8_t> old = testsupport::DacBytes(layout);
+  Write("KEEP.dac", old);
+  std::strcpy(FreePlaySongName, "velvix.kfa");
+  DanceRecording.count = 0;
+  SetTypedName("KEEP", 4);
+  bool saved = true;
+  {
+    testsupport::FileSizeLimit limit(1 << 20);  // the disk fills up a megabyte into the file
+    ASSERT_TRUE(limit.Ok());
+    saved = SaveDance();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(ReadAll(saves + "/KEEP.dac") == old);
+  ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveDance");
+  size_t files = 0;
+  for (auto& entry : fs::directory_iterator(saves)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(SavedDances, SavingWithoutAnInstallFolderWritesNothingAndSaysSo) {
+  std::ofstream(folder.Path() + "/tanzora.cfg", std::ios::trunc) << "MediaRoot = /tmp/\n";
+  SetTypedName("LOST", 4);
+  EXPECT_FALSE(SaveDance());
+  EXPECT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+  EXPECT_FALSE(fs::exists("FAIL"));
+  EXPECT_FALSE(fs::exists(saves + "/LOST.dac"));
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// Saved games on disk: the 76-byte record, the install folder from the settings file, the list's
+// scan and name test, save and load, with good and bad files written by hand.
+#include "frontend/saved_games.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "frontend/progress.h"
+#include "frontend/save_name.h"
+#include "platform/debug.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "render/dancer_packs.h"
+#include "shell/globals.h"
+#include "tests/support/paths.h"
+#include "tests/support/saved_files.h"
+#include "tables/frontend_tables.h"
+#include "tests/support/wave_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool AnyDebugLine(const std::string& part) {
+  for (const std::string& line : plat::CapturedDebugLines())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class SavedGames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Enter(""));
+    saves = folder.Path() + "/saves";
+    fs::create_directories(saves);
+    ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
+    plat::CaptureMessageBoxes(true);
+    plat::ClearCapturedMessageBoxes();
+    plat::CaptureDebugOutput(true);
+    plat::ClearCapturedDebugLines();
+    ClearProgress();
+    ClearTypedName();
+    ClearGameSlots();
+    GameCount = 0;
+    SelectedGame = HoverGame = -1;
+    GameListScroll = 0;
+    // No pack is loaded on a loaded game: the back-up dancer's pack is taken as already there.
+    LoadedBackupCharacter = -2;
+  }
+  void TearDown() override {
+    plat::CaptureDebugOutput(false);
+    plat::SetSettingsFile("");
+    LoadedBackupCharacter = -1;
+    ASSERT_TRUE(folder.Leave());
+  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/" + name, bytes));
+  }
+  int Slot(const std::string& name) {
+    for (int i = 0; i < GameCount; ++i)
+      if (name == GameSlots[i].name) return i;
+    return -1;
+  }
+  std::vector<std::string> Listed() {
+    std::vector<std::string> names;
+    for (int i = 0; i < GameCount; ++i) names.push_back(GameSlots[i].name);
+    return names;
+  }
+
+  testsupport::TestFolder folder;
+  std::string saves;
+};
+
+TEST(ProgressRecordFile, EncodesAndDecodesByteForByte) {
+  ProgressRecord record = {};
+  for (int i = 0; i < 9; ++i) {
+    record.Unlocked[i] = i % 2;
+    record.BankedScore[i] = 1000 * i - 3;
+  }
+  record.ChosenDancer = 4;
+  uint8_t bytes[ProgressFileSize];
+  EncodeProgress(record, bytes);
+  const std::vector<uint8_t> byHand = testsupport::SavBytes(
+      {0, 1, 0, 1, 0, 1, 0, 1, 0, -3, 997, 1997, 2997, 3997, 4997, 5997, 6997, 7997, 4});
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + ProgressFileSize), byHand);
+  ProgressRecord back = {};
+  ASSERT_TRUE(DecodeProgress(byHand.data(), byHand.size(), &back));
+  EXPECT_EQ(std::memcmp(&back, &record, sizeof record), 0);
+}
+
+TEST(ProgressRecordFile, DancerDerivationFollowsTheTable) {
+  struct Case {
+    int dancer, backup, even, odd;
+  } cases[] = {{0, 0, 1, 0}, {1, 1, 0, 1}, {2, 0, 1, 0}, {3, 1, 0, 1}, {4, 0, 1, 0}, {5, 3, 0, 1}, {6, 1, 0, 0}};
+  for (const Case& c : cases) {
+    ChosenDancer = c.dancer;
+    BackupCharacter = EvenDancerFlag = OddDancerFlag = 9;
+    DeriveDancerFlags();
+    EXPECT_EQ(BackupCharacter, c.backup) << c.dancer;
+    EXPECT_EQ(EvenDancerFlag, c.even) << c.dancer;
+    EXPECT_EQ(OddDancerFlag, c.odd) << c.dancer;
+  }
+  ChosenDancer = 7;  // none of the game's: nothing changes
+  DeriveDancerFlags();
+  EXPECT_EQ(BackupCharacter, 1);
+  ChosenDancer = 0;
+  DeriveDancerFlags();
+}
+
+TEST_F(SavedGames, AFileWrittenByHandListsAndLoadsIntoItsFields) {
+  Write("abc.sav", testsupport::SavBytes({1, 1, 1, 0, 0, 0, 0, 1, 1, 500, 600, 0, 0, 0, 0, 0, 0, 0, 5}));
+  Write("neg.sav", testsupport::SavBytes({1, 0, 0, 0, -1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}));
+  RefreshGameList();
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"abc.sav", "neg.sav"}));
+  EXPECT_EQ(GameSlots[0].highestMode, 2);  // "Audition 3"
+  EXPECT_EQ(GameSlots[1].highestMode, 0);  // a negative value opens nothing
+  EXPECT_EQ(std::string(GameSlots[0].path), saves + "\\abc.sav");
+  EXPECT_EQ(std::string(ModeNames[GameSlots[0].highestMode]), "Audition 3");
+
+  ASSERT_TRUE(LoadGame(0));
+  EXPECT_EQ(Progress.Unlocked[2], 1);
+  EXPECT_EQ(Progress.Unlocked[3], 0);
+  EXPECT_EQ(Progress.Unlocked[7], 1);
+  EXPECT_EQ(Progress.BankedScore[0], 500);
+  EXPECT_EQ(Progress.BankedScore[1], 600);
+  EXPECT_EQ(ChosenDancer, 5);
+  EXPECT_EQ(BackupCharacter, 3);
+  EXPECT_EQ(OddDancerFlag, 1);
+
+  ASSERT_TRUE(LoadGame(1));
+  EXPECT_EQ(ChosenDancer, 6);
+  EXPECT_EQ(BackupCharacter, 1);
+  EXPECT_EQ(EvenDancerFlag, 0);
+  EXPECT_EQ(OddDancerFlag, 0);
+}
+
+TEST_F(SavedGames, SaveWritesTheRecordUnderTheTypedNameAndReadsBackTheSame) {
+  Progress.Unlocked[0] = Progress.Unlocked[1] = Progress.Unlocked[8] = 1;
+  Progress.BankedScore[0] = 12345;
+  Progress.ChosenDancer = 3;
+  const ProgressRecord saved = Progress;
+  SetTypedName("MY GAME 2", 9);
+  ASSERT_TRUE(SaveGame());
+  const std::vector<uint8_t> bytes = ReadAll(saves + "/MY GAME 2.sav");
+  ASSERT_EQ(bytes.size(), 76u);
+  uint8_t expected[ProgressFileSize];
+  EncodeProgress(saved, expected);
+  EXPECT_EQ(bytes, std::vector<uint8_t>(expected, expected + 76));
+  EXPECT_TRUE(plat::CapturedMessageBoxes().empty());
+
+  ClearProgress();
+  RefreshGameList();
+  ASSERT_EQ(Slot("MY GAME 2.sav"), 0);
+  ASSERT_TRUE(LoadGame(0));
+  EXPECT_EQ(std::memcmp(&Progress, &saved, sizeof saved), 0);
+  EXPECT_EQ(ChosenDancer, 3);
+}
+
+TEST_F(SavedGames, BadFilesAreListedButRefusedAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> good = testsupport::SavBytes({1, 1, 0, 0, 0, 0, 0, 0, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 2});
+  std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
+  std::vector<uint8_t> longFile = good;
+  longFile.push_back(0);
+  const Case cases[] = {
+      {"empty.sav", {}},
+      {"short.sav", shortFile},
+      {"long.sav", longFile},
+      {"dancer7.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7})},
+      {"dancerneg.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1})},
+  };
+  for (const Case& c : cases) Write(c.name, c.bytes);
+  Progress.BankedScore[4] = 777;
+  ChosenDancer = 1;
+  const ProgressRecord before = Progress;
+  RefreshGameList();
+  ASSERT_EQ(GameCount, 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ClearCapturedDebugLines();
+    const int slot = Slot(c.name);
+    ASSERT_GE(slot, 0);
+    EXPECT_FALSE(LoadGame(slot));
+    EXPECT_EQ(std::memcmp(&Progress, &before, sizeof before), 0);
+    EXPECT_EQ(ChosenDancer, 1);
+    EXPECT_TRUE(AnyDebugLine("LoadGame --"));
+  }
+  EXPECT_FALSE(LoadGame(-1));
+  EXPECT_FALSE(LoadGame(GameCount));  // an empty entry
+  EXPECT_FALSE(LoadGame(SavedSlotCount));
+}
+
+TEST_F(SavedGames, TheNameTestIsExactAndCaseSensitive) {
+  Write("abc.sav", testsupport::SavBytes({}));
+  Write("ABCD.sav", testsupport::SavBytes({}));
+  RefreshGameList();
+  struct Case {
+    const char* typed;
+    bool exists;
+  } cases[] = {{"ABC", false}, {"abc", true}, {"ABCD", true}, {"AB", false}, {"ABCDE", false}, {"", false}};
+  for (const Case& c : cases) {
+    SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
+    EXPECT_EQ(GameNameExists(), c.exists) << c.typed;
+  }
+}
+
+TEST_F(SavedGames, ListingIsSortedSafeAndBounded) {
+  Write("b.sav", testsupport::SavBytes({}));
+  Write("a.SAV", testsupport::SavBytes({}));  // any case of the extension
+  Write("c.dac", testsupport::SavBytes({}));  // another kind
+  Write("back\\..\\slash.sav", testsupport::SavBytes({}));
+  Write("ctrl\x01.sav", testsupport::SavBytes({}));
+  Write("dots..sav", testsupport::SavBytes({}));
+  Write(std::string(80, 'L') + ".sav", testsupport::SavBytes({}));  // longer than the name field
+  Write(".sav", testsupport::SavBytes({}));                        // no name at all
+  fs::create_directories(saves + "/folder.sav");
+  testsupport::WriteFileBytes(folder.Path() + "/outside.sav", testsupport::SavBytes({1, 1, 1, 1, 1, 1, 1}));
+  fs::create_symlink(folder.Path() + "/outside.sav", saves + "/link.sav");
+  RefreshGameList();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"a.SAV", "b.sav"}));
+  EXPECT_TRUE(AnyDebugLine("not listed"));
+  for (int i = GameCount; i < SavedSlotCount; ++i) ASSERT_EQ(GameSlots[i].used, 0);
+}
+
+TEST_F(SavedGames, TheListStopsAtItsThousandthEntry) {
+  for (int i = 0; i < SavedSlotCount + 5; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "g%04d.sav", i);
+    std::ofstream(saves + "/" + name, std::ios::binary).write("x", 1);
+  }
+  RefreshGameList();
+  EXPECT_EQ(GameCount, SavedSlotCount);
+  EXPECT_EQ(std::string(GameSlots[SavedSlotCount - 1].name), "g0999.sav");
+  EXPECT_TRUE(AnyDebugLine("only the first 1000"));
+}
+
+TEST_F(SavedGames, EveryListedFileIsCountedSoTheOverwriteTestSeesIt) {
+  // A file that cannot be read (by a player; root still reads it) lists with no mode and counts.
+  Write("fine.sav", testsupport::SavBytes({1}));
+  Write("zunread.sav", testsupport::SavBytes({1, 1, 1}));
+  ASSERT_EQ(chmod((saves + "/zunread.sav").c_str(), 0), 0);
+  RefreshGameList();
+  EXPECT_EQ(GameCount, 2);
+  SetTypedName("zunread", 7);
+  EXPECT_TRUE(GameNameExists());
+  chmod((saves + "/zunread.sav").c_str(), 0644);
+}
+
+TEST_F(SavedGames, SelectionFollowsItsFileThroughARescan) {
+  Write("m.sav", testsupport::SavBytes({}));
+  Write("p.sav", testsupport::SavBytes({}));
+  RefreshGameList();
+  SelectedGame = Slot("p.sav");
+  Write("a.sav", testsupport::SavBytes({}));  // lands in front of it
+  RefreshGameList();
+  ASSERT_GE(SelectedGame, 0);
+  EXPECT_EQ(std::string(GameSlots[SelectedGame].name), "p.sav");
+  fs::remove(saves + "/p.sav");
+  RefreshGameList();
+  EXPECT_EQ(SelectedGame, -1);
+}
+
+TEST_F(SavedGames, MissingKeyTellsWhichFileAndKeyAndRunsNothing) {
+  Write("kept.sav", testsupport::SavBytes({}));
+  RefreshGameList();
+  ASSERT_EQ(GameCount, 1);
+  std::ofstream(folder.Path() + "/tanzora.cfg", std::ios::trunc) << "MediaRoot = /tmp/\n";
+  plat::ClearCapturedMessageBoxes();
+  EXPECT_FALSE(CheckInstallKey());
+  const auto boxes = plat::CapturedMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Error");
+  EXPECT_NE(boxes[0].text.find(folder.Path() + "/tanzora.cfg"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("\"InstallFolder\""), std::string::npos) << boxes[0].text;
+  EXPECT_STREQ(GetInstallFolder(), "FAIL");
+  RefreshGameList();  // the list keeps what it had
+  EXPECT_EQ(GameCount, 1);
+}
+
+TEST_F(SavedGames, UnusableInstallFoldersAreRefusedAndNothingIsWritten) {
+  std::ofstream(folder.Path() + "/plainfile") << "x";
+  const std::string cases[] = {
+      "",              // empty
+      "FAIL",          // relative
+      "saves",         // relative
+      "C:\\Saves",     // a Windows drive is no folder here
+      "/",             // the filesystem root
+      "\\\\",          // the root again, the game's way
+      folder.Path() + "/plainfile",           // a file
+      folder.Path() + "/plainfile/below",     // cannot be made
+      "/" + std::string(240, 'x'),            // too long for the paths under it
+  };
+  SetTypedName("ROOTED", 6);
+  for (const std::string& value : cases) {
+    SCOPED_TRACE(value);
+    ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", value));
+    plat::ClearCapturedMessageBoxes();
+    EXPECT_FALSE(CheckInstallKey());
+    ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+    EXPECT_NE(plat::CapturedMessageBoxes()[0].text.find("InstallFolder"), std::string::npos);
+    EXPECT_STREQ(GetInstallFolder(), "FAIL");
+    plat::ClearCapturedMessageBoxes();
+    EXPECT_FALSE(SaveGame());
+    EXPECT_EQ(plat::CapturedMessageBoxes().size(), 1u);  // the player is told
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() + "/FAIL"));
+  EXPECT_FALSE(fs::exists("FAIL"));
+  EXPECT_FALSE(fs::exists("/ROOTED.sav"));
+  EXPECT_FALSE(fs::exists(folder.Path() + "/saves/ROOTED.sav"));
+}
+
+TEST_F(SavedGames, AMissingInstallFolderIsMade) {
+  const std::string fresh = folder.Path() + "/new/deeper";
+  ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", fresh));
+  EXPECT_TRUE(CheckInstallKey());
+  EXPECT_TRUE(fs::is_directory(fresh));
+  EXPECT_EQ(std::string(GetInstallFolder()), fresh);
+}
+
+TEST_F(SavedGames, TypedNamesNeverLeaveTheFolder) {
+  const std::string names[] = {"..", "A/B", "A\\B", std::string("A\nB"), "..\\UP"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    SetTypedName(name.c_str(), static_cast<int>(name.size()));
+    plat::ClearCapturedMessageBoxes();
+    EXPECT_FALSE(SaveGame());
+    EXPECT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+  }
+  size_t files = 0;
+  for (auto& entry : fs::recursive_directory_iterator(folder.Path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1u);  // the settings file only
+}
+
+TEST_F(SavedGames, AnInterruptedSaveLeavesTheOldFileWhole) {
+  const std::vector<uint8_t> old = testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 42});
+  Write("KEEP.sav", old);
+  Progress.BankedScore[0] = 99;
+  SetTypedName("KEEP", 4);
+  bool saved = true;
+  {
+    testsupport::FileSizeLimit limit(40);  // the disk fills up part-way through the record
+    ASSERT_TRUE(limit.Ok());
+    saved = SaveGame();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadAll(saves + "/KEEP.sav"), old);
+  ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+  EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveGame");
+  std::vector<std::string> left;
+  for (auto& entry : fs::directory_iterator(saves)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, (std::vector<std::string>{"KEEP.sav"}));  // no temporary file stays behind
+}
+
+TEST_F(SavedGames, AnEmptyFolderGivesAnEmptyList) {
+  RefreshGameList();
+  EXPECT_EQ(GameCount, 0);
+  EXPECT_EQ(GameSlots[0].used, 0);
+  EXPECT_STREQ(GameSlots[0].name, "\n");
+  EXPECT_EQ(GameSlots[0].highestMode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "tests/support/saved_files.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/settings.h"
+
+namespace testsupport {
+
+namespace {
+void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+  for (int b = 0; b < 4; ++b) out[at + b] = static_cast<uint8_t>(v >> (8 * b));
+}
+}  // namespace
+
+bool UseInstallFolderSettings(const std::string& cfgPath, const std::string& folder, const std::string& root) {
+  std::ofstream out(cfgPath, std::ios::binary);
+  out << "# written by a test\nInstallFolder = " << folder << "\n";
+  if (!root.empty()) out << "MediaRoot = " << root << "\n";
+  out.close();
+  plat::SetSettingsFile(cfgPath);
+  return static_cast<bool>(out);
+}
+
+std::vector<uint8_t> SavBytes(const std::array<int32_t, 19>& ints) {
+  std::vector<uint8_t> bytes(76);
+  for (size_t i = 0; i < ints.size(); ++i) PutLe32(bytes, i * 4, static_cast<uint32_t>(ints[i]));
+  return bytes;
+}
+
+std::vector<uint8_t> DacBytes(const DacLayout& layout) {
+  // Offsets as the file table gives them: 0 dancer, 4 song (256), 260 count, 264 moves (8000),
+  // 8264 zeros to the end.
+  std::vector<uint8_t> bytes(8264 > layout.totalSize ? 8264 : layout.totalSize, layout.tail);
+  std::memset(bytes.data(), 0, 8264);
+  PutLe32(bytes, 0, static_cast<uint32_t>(layout.dancer));
+  for (size_t i = 0; i < 256; ++i) bytes[4 + i] = layout.songPad;
+  if (layout.terminated) {
+    std::memcpy(&bytes[4], layout.song.c_str(), layout.song.size() + 1);
+  } else {
+    for (size_t i = 0; i < 256; ++i) bytes[4 + i] = static_cast<uint8_t>(layout.song[i % layout.song.size()]);
+  }
+  PutLe32(bytes, 260, static_cast<uint32_t>(layout.count));
+  for (size_t i = 0; i < layout.moves.size() && i < 1000; ++i) {
+    uint32_t timeBits;
+    std::memcpy(&timeBits, &layout.moves[i].first, 4);
+    PutLe32(bytes, 264 + i * 8, timeBits);
+    PutLe32(bytes, 264 + i * 8 + 4, static_cast<uint32_t>(layout.moves[i].second));
+  }
+  bytes.resize(layout.totalSize);
+  return bytes;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved_;
+  small.rlim_cur = bytes;
+  ok_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  if (ok_) setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, oldHandler_);
+}
+
+}  // namespace testsupport
