@@ -7,6 +7,7 @@
 
 #include "audio/sound_manager.h"
 #include "platform/clock.h"
+#include "platform/debug.h"
 #include "platform/display.h"
 #include "platform/msgbox.h"
 #include "platform/video.h"
@@ -87,7 +88,13 @@ int PlayMovie(const char* name, int nameAsIs) {
   BinkSetIOSize(750000);
 
   char path[256];
-  std::snprintf(path, sizeof path, "%s%s", nameAsIs ? "" : GetMediaRoot(), name ? name : "");
+  const int length = std::snprintf(path, sizeof path, "%s%s", nameAsIs ? "" : GetMediaRoot(), name ? name : "");
+  // A cut path could name another file: a path that does not fit is refused, not shortened.
+  if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
+    plat::DebugOutputf("PlayMovie -- the path of %s is longer than %zu characters; not played", name ? name : "",
+                       sizeof path - 1);
+    return 3;
+  }
   MovieHandle = BinkOpen(path, BinkOpenFullWindow);
   if (!MovieHandle) {
     plat::ShowMessageBox("Bink Error", BinkGetError(), plat::BoxIcon::Stop);

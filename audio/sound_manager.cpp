@@ -105,9 +105,21 @@ void FinishCheerFadeOut() {
 
 }  // namespace
 
+// Read once from the installation's settings (again only when a test points them elsewhere). The
+// game joins it to its paths by plain concatenation, so a folder given without its closing
+// separator gets one; a relative folder is taken from the working directory.
 const char* GetMediaRoot() {
-  MediaRootValue.clear();
-  plat::ReadSetting("MediaRoot", &MediaRootValue);
+  static bool read = false;
+  static unsigned readGeneration = 0;
+  if (!read || readGeneration != plat::SettingsGeneration()) {
+    read = true;
+    readGeneration = plat::SettingsGeneration();
+    MediaRootValue.clear();
+    plat::ReadSetting("MediaRoot", &MediaRootValue);
+    if (!MediaRootValue.empty() && MediaRootValue.back() != '/' && MediaRootValue.back() != '\\') {
+      MediaRootValue += '/';
+    }
+  }
   return MediaRootValue.c_str();
 }
 

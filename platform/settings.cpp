@@ -10,6 +10,7 @@ namespace plat {
 namespace {
 
 std::string settingsFile;  // empty: kSettingsFileName in the working directory
+unsigned generation = 0;
 
 std::string Trim(const std::string& text) {
   const char* space = " \t\r\n\v\f";
@@ -67,7 +68,12 @@ bool ReadSetting(const char* key, std::string* value) {
   return found;
 }
 
-void SetSettingsFile(const std::string& path) { settingsFile = path; }
+void SetSettingsFile(const std::string& path) {
+  settingsFile = path;
+  ++generation;
+}
+
+unsigned SettingsGeneration() { return generation; }
 
 std::string SettingsFilePath() { return settingsFile.empty() ? kSettingsFileName : settingsFile; }
 

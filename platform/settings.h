@@ -17,5 +17,7 @@ bool ReadSetting(const char* key, std::string* value);
 std::string SettingsFilePath();
 // Test seam: read another settings file (empty: back to the default name).
 void SetSettingsFile(const std::string& path);
+// Changes whenever SetSettingsFile is called, so a value read once can tell that it is stale.
+unsigned SettingsGeneration();
 
 }  // namespace plat

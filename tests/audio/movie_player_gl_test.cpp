@@ -233,6 +233,25 @@ TEST_F(MoviePlayerGl, AMovieThatDoesNotOpenShowsTheLibrarysReason) {
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "Bink Error");
 }
 
+TEST_F(MoviePlayerGl, APathLongerThanItsBufferIsRefusedNotCut) {
+  // The path cut to the player's 255 characters names a movie of its own: it must not play.
+  const std::string folder = "data//movies//";
+  const std::string root = dir_ + "/media/";
+  const std::string name = folder + std::string(300 - root.size() - folder.size(), 'v') + ".bik";
+  const std::string cut = (root + name).substr(0, 255);
+  ASSERT_GT(cut.size(), root.size() + folder.size());
+  TestMovie clip;
+  clip.frames = 2;
+  ASSERT_NO_FATAL_FAILURE(Write(cut, clip));
+  plat::ClearCapturedDebugLines();
+  EXPECT_EQ(PlayMovie(name.c_str(), 0), 3);
+  EXPECT_TRUE(seen.frames.empty());
+  EXPECT_EQ(SwapCount, 10u);
+  bool told = false;
+  for (const std::string& line : plat::CapturedDebugLines()) told = told || line.find("longer than 255") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
 TEST_F(MoviePlayerGl, AFrameCountOfZeroOrAWrongOneDoesNotHoldThePlayer) {
   TestMovie none;
   none.frames = 0;

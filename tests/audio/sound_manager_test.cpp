@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -108,6 +109,27 @@ TEST_F(SoundManager, LogNamesAreBoundedWhateverThePathLength) {
   const SoundEntry* e = FindSound(longId);
   EXPECT_EQ(std::strlen(e->name), sizeof e->name - 1);
   EXPECT_EQ(std::string(e->name), full.substr(6, sizeof e->name - 1));
+}
+
+TEST_F(SoundManager, TheMediaRootIsReadOnceAndJoinedWithItsSeparator) {
+  // Given without its closing separator, and relative to the working directory (the folder the
+  // test stands in): the clip is still found under it.
+  SetMediaRoot("media");
+  EXPECT_STREQ(GetMediaRoot(), "media/");
+  const int id = LoadSound(0, "data//audio//a.wav");
+  EXPECT_NE(id, -1);
+  KillSound(id);
+  // Changing the file behind the game's back changes nothing: the root was read once.
+  std::ofstream(dir + "/tanzora.cfg") << "MediaRoot = elsewhere\n";
+  EXPECT_STREQ(GetMediaRoot(), "media/");
+  const struct {
+    const char* setting;
+    const char* root;
+  } cases[] = {{"media/", "media/"}, {"media\\", "media\\"}, {"", ""}, {"/abs/folder", "/abs/folder/"}};
+  for (const auto& c : cases) {
+    SetMediaRoot(c.setting);
+    EXPECT_STREQ(GetMediaRoot(), c.root) << c.setting;
+  }
 }
 
 TEST_F(SoundManager, RefusesBadChannelsUnknownIdsAndUnknownExtensions) {
