@@ -85,7 +85,7 @@ bool WriteAudioData(const Target& target) {
   // The options screen previews the menu song from the media root.
   ok = WriteClickSong(GameFilePath(target.mediaRoot, "data//audio//zelvane//lumo_01_(Pux-2).kfa"),
                       SongSeconds, 0.5, 7, &encoder) && ok;
-  if (ok) std::printf("make-data: songs encoded with FFmpeg's %s encoder\n", encoder.c_str());
+  if (ok && !encoder.empty()) std::printf("make-data: songs encoded with FFmpeg's %s encoder\n", encoder.c_str());
   return ok;
 }
 

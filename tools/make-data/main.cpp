@@ -1,6 +1,8 @@
 // make-data DIR: writes a complete placeholder installation into DIR (created if missing): the
 // settings file, the data tree and the media root. The game's own art, songs, voices and movies
 // are never part of this project; these stand-ins only let the game run and be tested.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,7 +35,21 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   PutU16(out, v >> 16);
 }
 
+namespace {
+int keptFiles = 0;
+}  // namespace
+
+bool KeepsExistingFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  ++keptFiles;
+  return true;
+}
+
+int KeptFileCount() { return keptFiles; }
+
 bool WriteBytes(const std::string& path, const void* data, size_t size) {
+  if (KeepsExistingFile(path)) return true;
   size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && !plat::MakeFolders(path.substr(0, slash))) {
     std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
@@ -82,5 +98,8 @@ int main(int argc, char** argv) {
   ok = makedata::WriteDanceData(target) && ok;
   if (!ok) return 1;
   std::printf("make-data: placeholder installation written to %s\n", target.root.c_str());
+  if (makedata::KeptFileCount() > 0) {
+    std::printf("make-data: %d files that were already there were kept as they are\n", makedata::KeptFileCount());
+  }
   return 0;
 }

@@ -22,6 +22,10 @@ bool WriteStageAndDancerData(const Target& target);
 bool WriteDanceData(const Target& target);
 
 // Helpers shared by the writers.
+// True when a file is already at path: the writers never replace a file, so a picture or clip the
+// user put into the installation stays, and only missing files are written. Counts them.
+bool KeepsExistingFile(const std::string& path);
+int KeptFileCount();
 bool WriteBytes(const std::string& path, const void* data, size_t size);  // makes the folders
 std::string JoinPath(const std::string& a, const std::string& b);
 // A game path's file name without its folders and extension ("data\\Screen1.bmp" -> "Screen1").

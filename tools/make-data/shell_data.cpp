@@ -26,7 +26,12 @@ std::string WithSeparator(std::string path) {
 
 bool WriteShellData(const Target& target) {
   const std::string installFolder = Absolute(target.installFolder);
-  const std::string mediaRoot = WithSeparator(Absolute(target.mediaRoot));
+  // The media root is named relative to the game's working directory, so the installation keeps
+  // working when its folder moves.
+  std::error_code ec;
+  std::string mediaRoot = std::filesystem::relative(target.mediaRoot, target.root, ec).string();
+  if (ec || mediaRoot.empty() || mediaRoot.compare(0, 2, "..") == 0) mediaRoot = Absolute(target.mediaRoot);
+  mediaRoot = WithSeparator(mediaRoot);
   if (!plat::MakeFolders(installFolder)) {
     std::fprintf(stderr, "make-data: cannot create the install folder %s\n", installFolder.c_str());
     return false;

@@ -145,6 +145,7 @@ namespace {
 // the samples given and a song's beats fall on its clock from the first sample.
 bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string& osPath,
                     std::string* encoderName) {
+  if (KeepsExistingFile(osPath)) return true;
   av_log_set_level(AV_LOG_ERROR);  // the encoder's flush notes are not the user's business
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec) codec = avcodec_find_encoder_by_name("mp3");
@@ -261,7 +262,7 @@ bool WriteClickSong(const std::string& path, double seconds, double secondsPerBe
     std::fprintf(stderr, "make-data: cannot encode %s\n", path.c_str());
     return false;
   }
-  if (encoder) *encoder = used;
+  if (encoder && !used.empty()) *encoder = used;
   return true;
 }
 

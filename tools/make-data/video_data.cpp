@@ -208,6 +208,7 @@ class MovieWriter {
 
 bool WriteMovieFile(const std::string& root, const MovieFile& movie) {
   std::string path = GameFilePath(root, movie.gamePath);
+  if (KeepsExistingFile(path)) return true;
   size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && !plat::MakeFolders(path.substr(0, slash))) {
     std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
