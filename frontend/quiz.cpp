@@ -12,7 +12,7 @@
 #include "render/font.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "tables/frontend_tables.h"
