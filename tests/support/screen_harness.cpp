@@ -150,10 +150,20 @@ void ScreenHarness::WriteClip(const char* gamePath, double seconds) {
                                           testsupport::MakeWave16(22050, 1, testsupport::RampSamples(frames))));
 }
 
-void ScreenHarness::WriteSong(const char* name) {
+namespace {
+const std::vector<uint8_t>& SongBytes() {
   static const testsupport::MpegFixture tone = testsupport::MakeMpegTone(0.5);
+  return tone.bytes;
+}
+}  // namespace
+
+void ScreenHarness::WriteSong(const char* name) {
   const std::string path = HostPath(root_, (std::string("data//audio//music//") + name).c_str());
-  EXPECT_TRUE(testsupport::WriteFileBytes(path, tone.bytes));
+  EXPECT_TRUE(testsupport::WriteFileBytes(path, SongBytes()));
+}
+
+void ScreenHarness::WriteMediaSong(const char* gamePath) {
+  EXPECT_TRUE(testsupport::WriteFileBytes(HostPath(media_, gamePath), SongBytes()));
 }
 
 void ScreenHarness::Frame(int x, int y, Button button, float dt, bool draw) {
@@ -186,6 +196,10 @@ bool ScreenHarness::RunUntilStateChanges(int maxFrames) {
 
 void ScreenHarness::SetStandInEnter(int state, void (*enter)()) {
   if (state >= 0 && state < GameStateCount) enters[state] = enter;
+}
+
+void ScreenHarness::SetStandInFrame(int state, void (*frame)(float)) {
+  if (state >= 0 && state < GameStateCount) frames[state] = frame;
 }
 
 std::vector<EdgePoint> EdgePoints(int left, int right, int bottom, int top) {

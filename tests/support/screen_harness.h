@@ -33,8 +33,9 @@ class ScreenHarness {
   void WritePicture(const char* gamePath, int width, int height, const uint8_t rgba[4]);
   // A short clip under the media root (where LoadSound looks).
   void WriteClip(const char* gamePath, double seconds = 0.5);
-  // A song in the music folder.
+  // A song in the music folder; and one under the media root by its game path.
   void WriteSong(const char* name);
+  void WriteMediaSong(const char* gamePath);
 
   // One frame: the mouse at (x, y), the button as told, the state's frame handler, the sound
   // manager's update; with draw, the scene is updated and drawn too.
@@ -48,6 +49,7 @@ class ScreenHarness {
 
   // A state that is not live runs this enter handler instead of nothing (a stand-in next screen).
   void SetStandInEnter(int state, void (*enter)());
+  void SetStandInFrame(int state, void (*frame)(float dt));
 
   const std::string& Root() const { return root_; }
   const std::string& MediaRoot() const { return media_; }
