@@ -31,8 +31,8 @@ bool StepRingTurn(float* angles, int itemCount, int frontItem) {
   RingTurnSpeed = RingTurnSpeed < MinSpeed ? MinSpeed : RingTurnSpeed > MaxSpeed ? MaxSpeed : RingTurnSpeed;
   const bool reached = forward ? RingTurnProgress >= RingTurnTarget : RingTurnProgress <= RingTurnTarget;
   if (!reached) return false;
-  StopSound(UiSoundIds[SoundOrbitRotate]);
-  PlaySound(UiSoundIds[SoundOrbitObjectStop], ChannelClick, 0);
+  StopSound(UiSoundIds[UiRotate]);
+  PlaySound(UiSoundIds[UiObjectStop], ChannelClick, 0);
   const float overshoot = RingTurnProgress - RingTurnTarget;
   for (int i = 0; i < itemCount; ++i) angles[i] -= overshoot;
   if (frontItem >= 0 && frontItem < itemCount) angles[frontItem] = RingFrontAngle;

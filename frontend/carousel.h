@@ -18,16 +18,6 @@ extern uint32_t RingOverlayTextures[4];
 constexpr float RingFrontAngle = 0.355f;
 constexpr float RingWrapAngle = 6.28f;
 
-// The interface effects the rings play themselves (UiSoundIds indexes).
-enum RingSound {
-  SoundOrbitArrowClick = 4,
-  SoundOrbitChooseClick = 6,
-  SoundOrbitLockedClick = 7,
-  SoundOrbitObjectStop = 8,
-  SoundOrbitRotate = 9,
-  SoundOrbitPortraitClick = 10,
-};
-
 // Shape of one ring: where its items stand and how far its turns go.
 struct RingShape {
   int itemCount;

@@ -8,7 +8,7 @@
 #include "frontend/carousel.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 #include "gameplay/dancer_animation.h"
 #include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
@@ -36,8 +36,6 @@ uint32_t ChooserBackdropTexture = 0;
 
 namespace {
 
-constexpr int SoundQuizCorrect = 13;
-constexpr int SoundQuizWrong = 14;
 constexpr int FirstLoiter = 3;   // loiter dancers of bodies 0, 1 and 3
 constexpr int FirstRingObject = 6;
 constexpr int OverlayItem = 7;
@@ -48,7 +46,7 @@ const RingShape ChooserRing = {7, 1.5f, 2.95f, TurnTargets, TurnBrakes, 3};
 
 // The boxes of the screen; turn is the places a click turns the ring (0 for Choose).
 struct ChooserBox {
-  ScreenBox box;
+  PixelBox box;
   int hoverButton;  // 1 to 3 for the buttons, 0 for a portrait
   int place;        // the ring place of a portrait
   int turn;
@@ -106,7 +104,7 @@ void TurnRing(int k) {
 }
 
 void Choose() {
-  PlaySound(UiSoundIds[SoundOrbitChooseClick], ChannelClick, 0);
+  PlaySound(UiSoundIds[UiChooseButtonClick], ChannelClick, 0);
   StopSound(CurrentVoiceClip);
   StopChannelFront(ChannelVoiceOver);
   TakeFrontCandidate();
@@ -129,7 +127,7 @@ void Choose() {
 
 void RollOverPass() {
   for (const ChooserBox& b : Boxes) {
-    if (!InBox(b.box, MouseX, MouseY)) continue;
+    if (!MouseInBox(b.box)) continue;
     if (b.hoverButton) {
       RingHoverButton = b.hoverButton;
       PlayArrowRoll();
@@ -147,7 +145,7 @@ void RollOverPass() {
 bool ClickPass() {
   for (BoxIndex index : ClickOrder) {
     const ChooserBox& b = Boxes[index];
-    if (!InBox(b.box, MouseX, MouseY)) continue;
+    if (!MouseInBox(b.box)) continue;
     if (index == BoxChoose) {
       Choose();
       return true;
@@ -167,12 +165,12 @@ void DeriveChosenDancer(int dancer) {
 }
 
 void PlayPortraitClick() {
-  PlayUnlessPlaying(SoundOrbitPortraitClick, ChannelClick);
-  PlayUnlessPlaying(SoundOrbitRotate, ChannelRollover);
+  PlayUnlessPlaying(UiPortraitClick, ChannelClick);
+  PlayUnlessPlaying(UiRotate, ChannelRollover);
 }
 
-void PlayQuizCorrect() { PlayUnlessPlaying(SoundQuizCorrect, ChannelClick); }
-void PlayQuizWrong() { PlayUnlessPlaying(SoundQuizWrong, ChannelClick); }
+void PlayQuizCorrect() { PlayUnlessPlaying(UiQuizCorrectAnswer, ChannelClick); }
+void PlayQuizWrong() { PlayUnlessPlaying(UiQuizWrongAnswer, ChannelClick); }
 
 void LoadChooserTextures() {
   for (int i = 0; i < ChooserItemCount; ++i) {

@@ -3,7 +3,7 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
@@ -20,8 +20,8 @@ int32_t HelpOverlayFirstId = 0;
 
 namespace {
 
-constexpr ScreenBox BackRollBox = {703, 769, 537, 564};
-constexpr ScreenBox BackClickBox = {706, 769, 536, 564};
+constexpr PixelBox BackRollBox = {703, 769, 537, 564};
+constexpr PixelBox BackClickBox = {706, 769, 536, 564};
 constexpr ObjectRange BackRollRange[] = {{15, 15}};
 constexpr PressAnimation BackPress = {16, 25, StateTitle};
 constexpr int FirstPanel = 3;   // panels 3 to 8, highlights 9 to 14
@@ -35,7 +35,7 @@ int HelpObject(int k) { return InPauseMenu() ? HelpOverlayFirstId + k - 2 : k; }
 
 void ShowAreaUnderCursor() {
   for (const HelpArea& area : HelpAreas) {
-    if (!InBox({area.left, area.right, area.bottom, area.top}, MouseX, MouseY)) continue;
+    if (!MouseInBox(area.left, area.right, area.bottom, area.top)) continue;
     MoveObjectX(HelpObject(area.panelObject), 0.0f);
     MoveObjectX(HelpObject(area.highlightObject), area.highlightX);
     if (HelpTopic != area.topic) {
@@ -84,7 +84,7 @@ void HelpFrame(float dt) {
 
   const bool click = MouseButtonPressed(0);
   if (!click) {
-    if (InBox(BackRollBox, MouseX, MouseY)) {
+    if (MouseInBox(BackRollBox)) {
       PlayGeneralRoll();
       if (!pause) {
         UpdateHoverAnimation(BackRollRange, 0);
@@ -100,7 +100,7 @@ void HelpFrame(float dt) {
   ShowAreaUnderCursor();
   if (!pause) UpdateCursor();
 
-  if (click && InBox(BackClickBox, MouseX, MouseY)) {
+  if (click && MouseInBox(BackClickBox)) {
     PlayGeneralClick();
     if (!pause) {
       PlayTrack(MenuMusicTrack);

@@ -6,7 +6,7 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 #include "render/font.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
@@ -30,8 +30,8 @@ int32_t OptionsOverlayFirstId = 0;
 namespace {
 
 constexpr int KnobSpan = KnobRightX - KnobLeftX;  // pixels for 100 percent
-constexpr ScreenBox BackRollBox = {703, 769, 542, 572};
-constexpr ScreenBox BackClickBox = {706, 769, 542, 572};
+constexpr PixelBox BackRollBox = {703, 769, 542, 572};
+constexpr PixelBox BackClickBox = {706, 769, 542, 572};
 constexpr ObjectRange BackRollRange[] = {{6, 6}};
 constexpr PressAnimation BackPress = {7, 16, StateTitle};
 constexpr int PauseBackPicture = 5;  // the dance pause menu's back-button picture
@@ -150,7 +150,7 @@ void OptionsFrame(float dt) {
   if (!pause) UpdateCursor();
 
   if (MouseButtonPressed(0)) {
-    if (!InBox(BackClickBox, MouseX, MouseY)) return;
+    if (!MouseInBox(BackClickBox)) return;
     KillSamples();
     PlayGeneralClick();
     // Written now, not only at exit, so a game that is killed keeps the player's volumes.
@@ -164,7 +164,7 @@ void OptionsFrame(float dt) {
     return;
   }
 
-  if (InBox(BackRollBox, MouseX, MouseY)) {
+  if (MouseInBox(BackRollBox)) {
     PlayGeneralRoll();
     if (!pause) {
       UpdateHoverAnimation(BackRollRange, 0);

@@ -8,7 +8,7 @@
 #include "frontend/dancer_chooser.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 #include "render/font.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
@@ -29,18 +29,16 @@ static_assert(sizeof QuizRows / sizeof QuizRows[0] == QuizQuestionCount, "one ro
 
 namespace {
 
-constexpr int SoundQuizYouWin = 17;
-constexpr int SoundQuizYouLose = 18;
 constexpr int MeterArrow = 20;
 constexpr float MeterArrowRightX = 713.0f;
 
-constexpr ScreenBox SmallExitBox = {703, 769, 537, 564};
-constexpr ScreenBox StartBox = {354, 475, 181, 218};
-constexpr ScreenBox WonPlayAgainBox = {306, 533, 283, 318};
-constexpr ScreenBox WonBigExitBox = {369, 463, 202, 236};
-constexpr ScreenBox LostPlayAgainBox = {306, 533, 233, 269};
-constexpr ScreenBox LostBigExitBox = {369, 463, 162, 196};
-constexpr ScreenBox NextBox = {645, 716, 146, 217};
+constexpr PixelBox SmallExitBox = {703, 769, 537, 564};
+constexpr PixelBox StartBox = {354, 475, 181, 218};
+constexpr PixelBox WonPlayAgainBox = {306, 533, 283, 318};
+constexpr PixelBox WonBigExitBox = {369, 463, 202, 236};
+constexpr PixelBox LostPlayAgainBox = {306, 533, 233, 269};
+constexpr PixelBox LostBigExitBox = {369, 463, 162, 196};
+constexpr PixelBox NextBox = {645, 716, 146, 217};
 constexpr int AnswerLeft = 73, AnswerRight = 595;
 constexpr int AnswerBands[4][2] = {{335, 381}, {276, 321}, {214, 262}, {153, 199}};
 
@@ -100,7 +98,7 @@ void EndGame() {
     PlayQuizLose();
     QuizStep = QuizLost;
   } else {
-    PlaySound(UiSoundIds[SoundQuizYouWin], ChannelClick, 0);
+    PlaySound(UiSoundIds[UiQuizYouWin], ChannelClick, 0);
     CurrentVoiceClip = PlayQuizVoice(Progress.Unlocked[7] == 0 ? QuizFirstWinClip : QuizLaterWinClip);
     QuizStep = QuizWon;
     Progress.Unlocked[7] = 1;
@@ -131,7 +129,7 @@ void Advance() {
 int QuestionsFrame(bool click) {
   int hover = HoverNone;
   if (!click) {
-    if (InBox(SmallExitBox, MouseX, MouseY)) {
+    if (MouseInBox(SmallExitBox)) {
       PlayGeneralRoll();
       hover = HoverSmallExitRoll;
     } else {
@@ -148,7 +146,7 @@ int QuestionsFrame(bool click) {
       QuizAnswerRollPlayed = 0;
     }
   } else {
-    const bool onNext = InBox(NextBox, MouseX, MouseY);
+    const bool onNext = MouseInBox(NextBox);
     if (!click && onNext) {
       MoveObjectX(19, 617.0f);
       PlayQuizNextRoll();
@@ -186,27 +184,27 @@ int EndScreenFrame(bool click) {
   const bool won = QuizStep == QuizWon;
   MoveObjectX(won ? 22 : 23, 0.0f);
   ShowObjectRange(won ? 22 : 23, won ? 22 : 23);
-  const ScreenBox& again = won ? WonPlayAgainBox : LostPlayAgainBox;
-  const ScreenBox& exit = won ? WonBigExitBox : LostBigExitBox;
+  const PixelBox& again = won ? WonPlayAgainBox : LostPlayAgainBox;
+  const PixelBox& exit = won ? WonBigExitBox : LostBigExitBox;
   if (!click) {
-    if (InBox(again, MouseX, MouseY)) {
+    if (MouseInBox(again)) {
       PlayGeneralRoll();
       return HoverPlayAgainRoll;
     }
-    if (InBox(exit, MouseX, MouseY)) {
+    if (MouseInBox(exit)) {
       PlayGeneralRoll();
       return HoverBigExitRoll;
     }
     RollPlayed = 0;
     return HoverNone;
   }
-  if (InBox(again, MouseX, MouseY)) {
+  if (MouseInBox(again)) {
     HideObjectRange(24, 67);
     QuizStep = QuizQuestions;
     PlayGeneralClick();
     return HoverPlayAgainPress;
   }
-  if (InBox(exit, MouseX, MouseY)) {
+  if (MouseInBox(exit)) {
     // The lost screen leaves the hub to start its own music on entry.
     LeaveToHub(won);
     StartPressAnimation({36, 45, StateHub});
@@ -217,18 +215,18 @@ int EndScreenFrame(bool click) {
 int IntroFrame(bool click) {
   ShowObjectRange(21, 21);
   if (!click) {
-    if (InBox(StartBox, MouseX, MouseY)) {
+    if (MouseInBox(StartBox)) {
       PlayGeneralRoll();
       return HoverStartRoll;
     }
-    if (InBox(SmallExitBox, MouseX, MouseY)) {
+    if (MouseInBox(SmallExitBox)) {
       PlayGeneralRoll();
       return HoverSmallExitRoll;
     }
     RollPlayed = 0;
     return HoverNone;
   }
-  if (InBox(StartBox, MouseX, MouseY)) {
+  if (MouseInBox(StartBox)) {
     HideObjectRange(24, 67);
     QuizStep = QuizQuestions;
     PlayGeneralClick();
@@ -264,7 +262,7 @@ void InitQuizQuestions() {
 }
 
 void PlayQuizLose() {
-  if (!IsSoundPlaying(UiSoundIds[SoundQuizYouLose])) PlaySound(UiSoundIds[SoundQuizYouLose], ChannelClick, 0);
+  if (!IsSoundPlaying(UiSoundIds[UiQuizYouLose])) PlaySound(UiSoundIds[UiQuizYouLose], ChannelClick, 0);
 }
 
 void QuizEnter() {
@@ -290,7 +288,7 @@ void QuizFrame(float dt) {
   LayOutStep();
   UpdateCursor();
   const bool click = MouseButtonPressed(0);
-  if ((QuizStep == QuizIntro || QuizStep == QuizQuestions) && click && InBox(SmallExitBox, MouseX, MouseY)) {
+  if ((QuizStep == QuizIntro || QuizStep == QuizQuestions) && click && MouseInBox(SmallExitBox)) {
     LeaveToHub(true);
     StartPressAnimation({25, 34, StateHub});
   }

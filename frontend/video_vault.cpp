@@ -8,7 +8,7 @@
 #include "frontend/carousel.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 #include "platform/debug.h"
 #include "render/formats/image.h"
 #include "render/lights.h"
@@ -46,7 +46,7 @@ const RingShape VaultRing = {9, 0.75f, 2.2f, TurnTargets, TurnBrakes, 4};
 enum BoxIndex { BoxPlay, BoxRight, BoxLeft, BoxExit, BoxPlace1, BoxPlace2, BoxPlace3, BoxPlace4,
                 BoxPlace8, BoxPlace7, BoxPlace6, BoxPlace5 };
 struct VaultBox {
-  ScreenBox box;
+  PixelBox box;
   int hoverButton;  // 1 to 3 for Play and the arrows
   int place;        // the ring place of a thumbnail, 0 for the buttons
   int turn;
@@ -65,10 +65,10 @@ constexpr PressAnimation ExitPress = {14, 23, StateHub};
 void PlayFrontMovie() {
   const int front = VaultSlots[0];
   if (!IsVaultItemUnlocked(front)) {
-    if (!IsSoundPlaying(UiSoundIds[SoundOrbitLockedClick])) PlaySound(UiSoundIds[SoundOrbitLockedClick], ChannelClick, 0);
+    if (!IsSoundPlaying(UiSoundIds[UiLockedClick])) PlaySound(UiSoundIds[UiLockedClick], ChannelClick, 0);
     return;
   }
-  PlaySound(UiSoundIds[SoundOrbitChooseClick], ChannelClick, 0);
+  PlaySound(UiSoundIds[UiChooseButtonClick], ChannelClick, 0);
   ConsumeMouseButton(0);
   PauseResumeTrack();
   HideObjectRange(1, 23);
@@ -83,7 +83,7 @@ void RollOverPass() {
   bool found = false;
   for (int index = BoxPlay; index <= BoxPlace5 && !found; ++index) {
     const VaultBox& b = Boxes[index];
-    if (!InBox(b.box, MouseX, MouseY)) continue;
+    if (!MouseInBox(b.box)) continue;
     // A locked front item gives Play no roll-over; the tests go on to the next box.
     if (index == BoxPlay && !IsVaultItemUnlocked(VaultSlots[0])) continue;
     found = true;
@@ -105,7 +105,7 @@ void RollOverPass() {
 void ClickPass() {
   for (BoxIndex index : ClickOrder) {
     const VaultBox& b = Boxes[index];
-    if (!InBox(b.box, MouseX, MouseY)) continue;
+    if (!MouseInBox(b.box)) continue;
     if (index == BoxPlay) {
       PlayFrontMovie();
     } else if (index == BoxExit) {
@@ -115,8 +115,8 @@ void ClickPass() {
       StartPressAnimation(ExitPress);
     } else {
       const bool arrow = index == BoxRight || index == BoxLeft;
-      PlaySound(UiSoundIds[arrow ? SoundOrbitArrowClick : SoundOrbitPortraitClick], ChannelClick, 0);
-      PlaySound(UiSoundIds[SoundOrbitRotate], ChannelRollover, 0);
+      PlaySound(UiSoundIds[arrow ? UiArrowClick : UiPortraitClick], ChannelClick, 0);
+      PlaySound(UiSoundIds[UiRotate], ChannelRollover, 0);
       StartRingTurn(VaultRing, b.turn, VaultSlots);
     }
     return;

@@ -30,13 +30,6 @@ namespace {
 std::array<EnterHandler, GameStateCount> enters;
 std::array<FrameHandler, GameStateCount> frames;
 
-const char* const UiSoundNames[UiSoundCount] = {
-    "General_Roll", "General_Click", "main_hub_Roll", "main_hub_Click", "orbit_arrow_Click",
-    "orbit_arrow_roll", "orbit_choose_button_Click", "orbit_locked_Click", "orbit_object_stop",
-    "orbit_rotate", "orbit_portrait_Click", "orbit_portrait_roll", "quiz_answer_roll",
-    "quiz_correct_answer", "quiz_wrong_answer", "quiz_next_click", "quiz_next_roll", "quiz_you_win",
-    "quiz_you_lose"};
-
 bool EndsWith(const std::string& text, const char* tail) {
   const size_t n = std::strlen(tail);
   if (text.size() < n) return false;
@@ -85,11 +78,8 @@ bool ScreenHarness::Begin(std::initializer_list<int> liveStates) {
   media_ = root_ + "/media/";
   testsupport::StartSilentSound();
   if (!testsupport::UseMediaRootSettings(root_ + "/tanzora.cfg", media_)) return false;
-  for (int i = 0; i < UiSoundCount; ++i) {
-    const std::string path = std::string("data//audio//SFX//") + UiSoundNames[i] + ".wav";
-    WriteClip(path.c_str(), 0.2);
-    UiSoundIds[i] = LoadSound(0, path.c_str());
-  }
+  for (const char* name : UiSoundNames) WriteClip((std::string(UiSoundFolder) + name + ".wav").c_str(), 0.2);
+  LoadUiSounds();
   enters.fill(nullptr);
   frames.fill(nullptr);
   for (int state : liveStates) {

@@ -1,4 +1,4 @@
-#include "frontend/screen_boxes.h"
+#include "frontend/screen_objects.h"
 
 #include "render/scene_objects.h"
 
