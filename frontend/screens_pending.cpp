@@ -14,18 +14,30 @@ void HubFrame(float) {}
 // Filled in by the load screen (frontend/load_screen).
 void LoadScreenEnter() {}
 void LoadScreenFrame(float) {}
+// Filled in by the options screen (frontend/options).
+void OptionsEnter() {}
+void OptionsFrame(float) {}
 // Filled in by the never-entered states (frontend/unused_states).
 void Audition1IntroEnter() {}
 void Audition1IntroFrame(float) {}
 // Filled in by the results screen (frontend/results).
 void ResultsEnter() {}
 void ResultsFrame(float) {}
+// Filled in by the dancer chooser (frontend/dancer_chooser).
+void DancerChooserEnter() {}
+void DancerChooserFrame(float) {}
 // Filled in by the never-entered states (frontend/unused_states).
 void DressingRoomEnter() {}
 void DressingRoomFrame(float) {}
 // Filled in by the never-entered states (frontend/unused_states).
 void PracticeIntroEnter() {}
 void PracticeIntroFrame(float) {}
+// Filled in by the quiz (frontend/quiz).
+void QuizEnter() {}
+void QuizFrame(float) {}
+// Filled in by the video vault (frontend/video_vault).
+void VideoVaultEnter() {}
+void VideoVaultFrame(float) {}
 // Filled in by the quit confirmation (frontend/quit_credits).
 void QuitConfirmEnter() {}
 void QuitConfirmFrame(float) {}
@@ -35,6 +47,9 @@ void ConfigureFrame(float) {}
 // Filled in by the credits (frontend/quit_credits).
 void CreditsEnter() {}
 void CreditsFrame(float) {}
+// Filled in by the help screen (frontend/help).
+void HelpEnter() {}
+void HelpFrame(float) {}
 // Filled in by the never-entered states (frontend/unused_states).
 void Audition2IntroEnter() {}
 void Audition2IntroFrame(float) {}

@@ -3,9 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "frontend/progress.h"
 #include "gameplay/dance_state.h"
+#include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
+#include "gameplay/move_table.h"
 #include "gameplay/phrase_table.h"
+#include "render/dancer_drawing.h"
+#include "shell/random.h"
 
 ShotPose ShotPoseFor(int type, Vector3 t, float d) {
   // The low shots look up at the pair from near the floor.
@@ -217,6 +222,58 @@ void Update(DanceCamera& camera, float dt) {
     default:
       break;
   }
+}
+
+int DrawShotTypeOtherThan(int other, RangeDraw draw) {
+  constexpr int MaxDraws = 32;
+  for (int i = 0; i < MaxDraws; ++i) {
+    const int type = draw(0, ShotTypeCount - 1);
+    if (type != other) return type;
+  }
+  return (other + 1) % ShotTypeCount;
+}
+
+namespace {
+
+float Beats(int move) { return move >= 0 && move < MoveBankSize ? MoveRow(move).duration : 0.0f; }
+
+Vector3 MoveEnd(const Md3AnimState& s, int move, int character) {
+  float dx = 0.0f, dz = 0.0f;
+  MoveDisplacement(move, character == 3 ? 0 : character, &dx, &dz);
+  return Vector3{s.base.x + dx * DancerModelScale, 0.0f, s.base.z - dz * DancerModelScale};
+}
+
+}  // namespace
+
+void ChooseCameraShot() {
+  if (DancePhase != PhaseDancing && DancePhase != PhaseAfterSong) return;
+  Md3DancerObject* lead = LeadDancer();
+  Md3DancerObject* partner = PartnerDancer();
+  SceneObject* first = GetObject(0);
+  if (!lead || !partner || !first || first->kind != KindCamera) return;
+  DanceCamera& camera = *static_cast<DanceCamera*>(first);
+
+  const int m = ChartSlotMove(lead->model.nextAnim);
+  const Vector3 l = MoveEnd(lead->model, m, LeadCharacter);
+  const Vector3 p = MoveEnd(partner->model, partner->model.nextAnim, BackupCharacter);
+  if (m > LastPartnerReaction && FinaleState == FinaleOff) {
+    StartOrbit(camera, p, Beats(m));  // a filler: round the back-up dancer
+    return;
+  }
+  const bool finale = FinaleState != FinaleOff;
+  const Vector3 a = finale ? p : l;
+  const float factor = finale ? 0.4f : 0.75f;
+  if (camera.shotCounter == 0) {
+    // A new series: two different shot types, its first shot spanning the lead's next two moves.
+    camera.placementShot = DrawShotTypeOtherThan(camera.movingShot);
+    camera.movingShot = DrawShotTypeOtherThan(camera.placementShot);
+    FrameTwoDancers(camera, a, p, (Beats(m) + Beats(ChartSlotMove(lead->model.nextAnim + 1))) * factor);
+    camera.shotCounter = 1;
+    return;
+  }
+  FrameTwoDancers(camera, a, p, Beats(m) * factor);
+  camera.shotCounter++;
+  if (camera.shotCounter > RandomRange(3, 6)) camera.shotCounter = 0;
 }
 
 void AnimateDanceCamera(SceneObject* object, float dt) { Update(*static_cast<DanceCamera*>(object), dt); }

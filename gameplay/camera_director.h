@@ -7,6 +7,7 @@
 
 #include "render/dance_camera.h"
 #include "render/vector_math.h"
+#include "shell/random.h"
 
 enum ShotType : int32_t {
   ShotFront = 0,
@@ -39,6 +40,15 @@ void StartOrbit(DanceCamera& camera, Vector3 centre, float beats);
 // then false, and (x, y) is the point half way between a and c.
 bool IntersectLines2d(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy, float* x,
                       float* y);
+
+// The camera director, at each move of the lead: a shot framing the two dancers' end points
+// (the back-up dancer alone during a finale), or an orbit around the back-up dancer for a
+// filler move. Only while dancing or after the song, with both dancers and the camera there.
+void ChooseCameraShot();
+// A shot type other than `other`: draw(0, 6) drawn again while it equals `other`, a bounded
+// number of times (a stuck random source then gets the next type round).
+using RangeDraw = int (*)(int lo, int hi);
+int DrawShotTypeOtherThan(int other, RangeDraw draw = RandomRange);
 
 // The engine's animator of the camera kind.
 void AnimateDanceCamera(SceneObject* object, float dt);

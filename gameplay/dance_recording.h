@@ -17,3 +17,14 @@ struct DanceRecordingData {
 };
 
 extern DanceRecordingData DanceRecording;
+// StateTime of free play's latest composing frame: the time each recorded move is given.
+extern float FreePlayClock;
+
+// Puts the state clock at 0, zeroes every entry and empties the recording.
+void ClearDanceRecording();
+// Appends {time, moveId}; false (nothing written) once the recording holds 1000 entries.
+bool AppendDanceRecord(float time, int moveId);
+// How many leading entries of a recording may be played: the count within 0 to 1000, every
+// move id one the move table holds, every time finite and none earlier than the one before.
+// The first entry that fails ends it there (firstBad gets its index, or -1 when all pass).
+int PlayableDanceEntries(const DanceRecordingData& recording, int* firstBad);

@@ -5,6 +5,7 @@
 
 #include "gameplay/camera_director.h"
 #include "gameplay/dance_state.h"
+#include "gameplay/judge.h"
 #include "gameplay/lanes.h"
 #include "gameplay/md2_dancers.h"
 #include "gameplay/move_table.h"
@@ -30,6 +31,9 @@ void MoveDisplacement(int move, int bank, float* dx, float* dz) {
   *dz = row.endZ - row.startZ;
 }
 
+int32_t LoiterPause = 0;
+float LoiterPauseTime = 0.0f;
+
 namespace {
 
 // Frames of animation a in a pack holder, 0 when the holder has no such animation.
@@ -40,25 +44,91 @@ int FrameCountOf(LeadDancerObject* holder, int animation, int character) {
   return index < counts.size() ? counts[index] : 0;
 }
 
-// Steps the lead pack's animation nextAnim frame by frame; atEnd runs whenever the next frame
-// passes its last one and returns true to stop stepping for this tick. A move without frames
-// in the pack (none loaded) holds.
-template <typename AtEnd>
-void StepLeadAnimation(Md3AnimState& s, float dt, AtEnd atEnd) {
-  if (!s.animating) return;
-  s.framePhase += dt * DancerFramesPerSecond;
-  LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
-  while (s.framePhase > 1.0f) {
-    StepFrame(s);
-    int frames = FrameCountOf(holder, s.nextAnim, LeadCharacter);
-    if (frames > 0 && s.nextFrame >= frames && atEnd()) break;
+int LeadFrames(int move) { return FrameCountOf(GetLeadDancerModel(LeadCharacter), move, LeadCharacter); }
+
+// The banks of the displacements: character 3 shares another body's root motion.
+int LeadBank() { return LeadCharacter == 3 ? 0 : LeadCharacter; }
+int LeadAfterSongBank() { return LeadCharacter == 3 ? 1 : LeadCharacter; }
+int BackupBank() { return BackupCharacter == 3 ? 0 : BackupCharacter; }
+
+}  // namespace
+
+int FramesOfAnimation(LeadDancerObject* holder, int animation, int character) {
+  return FrameCountOf(holder, animation, character);
+}
+
+namespace {
+
+// Commits a finished move's root displacement to the dancer object and re-bases the move there;
+// the dancers of a dance are then kept on the stage.
+}  // namespace
+
+void CommitMove(Md3AnimState& s, int objectId, int move, int bank, bool clamp) {
+  Md3DancerObject* dancer = DancerObject(objectId);
+  if (!dancer) return;
+  float dx = 0.0f, dz = 0.0f;
+  MoveDisplacement(move, bank, &dx, &dz);
+  dancer->position.x = s.base.x + dx * DancerModelScale;
+  dancer->position.z = s.base.z - dz * DancerModelScale;
+  if (clamp) ClampToStage(s, objectId, dancer->position);
+  s.base = dancer->position;
+}
+
+namespace {
+
+// The partner copies the lead's frame phase so the two step in time.
+void PartnerTakes(Md3AnimState& lead, int move) {
+  if (Md3AnimState* partner = PartnerState()) {
+    SetNextAnimation(*partner, move);
+    partner->framePhase = lead.framePhase;
   }
 }
 
-int32_t LoiterPause = 0;
-float LoiterPauseTime = 0.0f;
+void PartnerKeepsStep(const Md3AnimState& lead) {
+  if (Md3AnimState* partner = PartnerState()) partner->framePhase = lead.framePhase;
+}
+
+// Where a dancer's move ends, on the floor: its position (or base) plus the move's displacement.
+Vector3 EndPoint(Vector3 from, int move, int bank) {
+  float dx = 0.0f, dz = 0.0f;
+  MoveDisplacement(move, bank, &dx, &dz);
+  return Vector3{from.x + dx * DancerModelScale, 0.0f, from.z - dz * DancerModelScale};
+}
 
 }  // namespace
+
+Md3DancerObject* DancerObject(int id) {
+  SceneObject* object = GetObject(id);
+  return DancerAnimState(object) ? static_cast<Md3DancerObject*>(object) : nullptr;
+}
+
+Md3DancerObject* LeadDancer() {
+  SceneObject* object = GetObject(LeadDancerId);
+  return object && object->kind == KindLeadDancer ? static_cast<Md3DancerObject*>(object) : nullptr;
+}
+
+Md3DancerObject* PartnerDancer() {
+  SceneObject* object = GetObject(BackupDancerId);
+  return object && object->kind == KindBackupDancer ? static_cast<Md3DancerObject*>(object) : nullptr;
+}
+
+Md3AnimState* PartnerState() {
+  Md3DancerObject* partner = PartnerDancer();
+  return partner ? &partner->model : nullptr;
+}
+
+float Distance3(Vector3 a, Vector3 b) { return LengthVector3(SubVector3(a, b)); }
+
+Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p) {
+  const float d = Distance3(a, b);
+  // A move without displacement has no direction: its whole path is a.
+  if (!(d > 0.0f)) return a;
+  const Vector3 v = NormalizeVector3(SubVector3(b, a));
+  const float t = DotVector3(v, SubVector3(p, a));
+  if (t <= 0.0f) return a;
+  if (t >= d) return b;
+  return AddVector3(a, MulVector3(v, t));
+}
 
 void SetNextAnimation(Md3AnimState& s, int n) {
   s.nextFrame = 0;
@@ -68,6 +138,53 @@ void SetNextAnimation(Md3AnimState& s, int n) {
 void SetAnimation(Md3AnimState& s, int slot) {
   s.nextAnim = slot;
   s.nextFrame = 0;
+  if (JudgedMove == 0 && DancePhase == PhaseDancing) {
+    // A failure, or a move's natural end between verdicts: the partner reacts by the length of
+    // the lead's next move.
+    switch (LeadFrames(ChartSlotMove(slot))) {
+      case 60: PartnerTakes(s, MoveIdle); break;
+      case 30: PartnerTakes(s, 70); break;
+      case 45: PartnerTakes(s, 71); break;
+      case 75: PartnerTakes(s, 72); break;
+      default: PartnerKeepsStep(s); break;
+    }
+    AvoidPartner(s);
+  } else if (JudgedMove > 0 && JudgeResult != JudgeNone) {
+    PartnerTakes(s, JudgedMove);
+    if (JudgeResult == JudgeFreestyle) AvoidPartner(s);
+  }
+  if (FinaleState == FinaleScheduled) PartnerTakes(s, JudgedMove);
+  if (CurrentState != StateDancerChooser && FinaleState == FinaleOff) ChooseCameraShot();
+}
+
+void AvoidPartner(Md3AnimState& lead) {
+  Md3DancerObject* leadObject = LeadDancer();
+  Md3DancerObject* partner = PartnerDancer();
+  if (!leadObject || !partner) return;
+  const Vector3 l0{leadObject->position.x, 0.0f, leadObject->position.z};
+  const Vector3 l1 = EndPoint(l0, ChartSlotMove(lead.nextAnim), LeadBank());
+  const Vector3 p0{partner->position.x, 0.0f, partner->position.z};
+  const Vector3 p1 = EndPoint(p0, partner->model.nextAnim, BackupBank());
+  if (Distance3(ClosestPointOnSegment(l0, l1, p1), p1) < 2.0f ||
+      Distance3(ClosestPointOnSegment(p0, p1, l1), l1) < 2.0f) {
+    SetNextAnimation(partner->model, leadObject->position.x > partner->position.x ? 75 : 73);
+  }
+}
+
+void ClampToStage(Md3AnimState& s, int id, Vector3 position) {
+  const float cx = id == LeadDancerId ? 2.5f : -1.2f;
+  const float radius = GameMode == ModePractice ? 6.0f : 20.0f;
+  const float d = Distance3(Vector3{position.x, 0.0f, position.z}, Vector3{cx, 0.0f, -8.0f});
+  if (!(d > radius)) return;
+  const float k = radius / d;
+  const float x = cx + (position.x - cx) * k;
+  const float z = -8.0f + (position.z + 8.0f) * k;
+  if (Md3DancerObject* dancer = DancerObject(id)) {
+    dancer->position.x = x;
+    dancer->position.z = z;
+  }
+  s.base.x = x;
+  s.base.z = z;
 }
 
 void StepFrame(Md3AnimState& s) {
@@ -79,11 +196,14 @@ void StepFrame(Md3AnimState& s) {
 
 void AdvanceDancer(Md3AnimState& s, float dt) {
   s.framePhase += dt * DancerFramesPerSecond;
-  LeadDancerObject* holder = GetLeadDancerModel(LeadCharacter);
+  bool first = true;
   while (s.framePhase >= 1.0f) {
+    // Leaving the last frame of a move: the dancer moves on to where the move ended.
+    if (first && s.curFrame > s.nextFrame) CommitMove(s, LeadDancerId, ChartSlotMove(s.curAnim), LeadBank(), true);
+    first = false;
     StepFrame(s);
     s.startedAnim = s.curAnim;
-    int frames = FrameCountOf(holder, ChartSlotMove(s.nextAnim), LeadCharacter);
+    int frames = LeadFrames(ChartSlotMove(s.nextAnim));
     // A move without frames in the pack (none loaded) holds: the chart does not race ahead.
     if (frames > 0 && s.nextFrame >= frames) {
       NextDancerSlot = s.nextAnim < MoveQueue.length ? s.nextAnim + 1 : 0;
@@ -92,38 +212,41 @@ void AdvanceDancer(Md3AnimState& s, float dt) {
   }
 }
 
-void AdvancePartner(Md3AnimState& s, float dt, int) {
-  StepLeadAnimation(s, dt, [&s]() {
-    // The end-of-dance reactions repeat; everything else returns to idle.
-    SetNextAnimation(s, s.nextAnim >= 67 && s.nextAnim <= 69 ? s.nextAnim : 0);
-    return false;
-  });
-}
-
-void AdvanceObject(Md3AnimState& s, float dt, int) {
-  StepLeadAnimation(s, dt, [&s]() {
-    // The lead plays its end animation once and stands still on its last frame.
-    NextDancerSlot = 1;
-    s.animating = 0;
-    SetNextAnimation(s, 0);
-    return true;
-  });
-}
-
-void AdvancePlayerMove(Md3AnimState& s, float dt, int) {
-  if (!s.animating || dt == 0.0f) return;
+void AdvancePartner(Md3AnimState& s, float dt, int id) {
+  if (!s.animating) return;
   s.framePhase += dt * DancerFramesPerSecond;
-  LeadDancerObject* holder = GetBackupDancerModel(BackupCharacter);
+  bool first = true;
   while (s.framePhase > 1.0f) {
-    s.curFrame = s.nextFrame;
-    s.curAnim = s.nextAnim;
-    s.framePhase -= 1.0f;
-    if (s.nextAnim != 0) s.nextFrame++;
-    int frames = FrameCountOf(holder, s.nextAnim, BackupCharacter);
-    if (s.nextAnim == 0 || s.nextFrame >= frames) {
-      NextDancerSlot = 0;
-      s.nextAnim = 0;
-      s.nextFrame = 0;
+    if (first && s.curFrame > s.nextFrame) CommitMove(s, id, s.curAnim, EvenDancerFlag, true);
+    first = false;
+    StepFrame(s);
+    // The partner is timed by the lead's pack.
+    int frames = LeadFrames(s.nextAnim);
+    if (frames > 0 && s.nextFrame >= frames) {
+      // The end-of-dance reactions repeat; everything else returns to idle.
+      const bool repeats = s.nextAnim == MovePartnerFailed || s.nextAnim == MovePartnerPassed ||
+                           s.nextAnim == MoveLeadFailed;
+      SetNextAnimation(s, repeats ? s.nextAnim : MoveIdle);
+    }
+  }
+}
+
+void AdvanceObject(Md3AnimState& s, float dt, int id) {
+  if (!s.animating) return;
+  s.framePhase += dt * DancerFramesPerSecond;
+  bool first = true;
+  while (s.framePhase > 1.0f) {
+    if (first && s.curFrame > s.nextFrame) CommitMove(s, id, s.curAnim, LeadAfterSongBank(), false);
+    first = false;
+    StepFrame(s);
+    int frames = LeadFrames(s.nextAnim);
+    if (frames > 0 && s.nextFrame >= frames) {
+      // The lead plays its end animation once and stands still on its last frame.
+      NextDancerSlot = 1;
+      s.animating = 0;
+      SetNextAnimation(s, MoveIdle);
+      ChooseCameraShot();
+      break;
     }
   }
 }
@@ -177,7 +300,6 @@ void AnimateLeadDancer(SceneObject* object, float dt) {
 
 void AnimateBackupDancer(SceneObject* object, float dt) { AdvancePartner(ModelOf(object), dt, object->id); }
 
-void AnimateFreePlayDancer(SceneObject* object, float dt) { AdvancePlayerMove(ModelOf(object), dt, object->id); }
 void AnimateLoiterDancer(SceneObject* object, float dt) { AdvanceFixed(ModelOf(object), dt, object->id); }
 
 }  // namespace
@@ -189,7 +311,6 @@ void InstallDancerHooks() {
   SetKindAnimator(KindMd2FreePlayDancer, AnimateMd2FreePlayDancer);
   SetKindAnimator(KindLeadDancer, AnimateLeadDancer);
   SetKindAnimator(KindBackupDancer, AnimateBackupDancer);
-  SetKindAnimator(KindFreePlayDancer, AnimateFreePlayDancer);
   SetKindAnimator(KindLoiterDancer, AnimateLoiterDancer);
   SetSlotMoveLookup(ChartSlotMove);
 }

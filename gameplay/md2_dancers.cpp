@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "gameplay/dance_recording.h"
 #include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
 #include "gameplay/lanes.h"
@@ -107,7 +108,7 @@ void SetNextAnimation(Md2Model& m, int n) {
   CarriedT = m.t;
   m.t = 0.0f;
   // The partner reacts to the judge's latest verdict, as it does for the MD3 dancers.
-  Md3AnimState* partner = DancerAnimState(GetObject(4));
+  Md3AnimState* partner = PartnerState();
   if (!partner) return;
   if (JudgedMove == 0 && DancePhase == PhaseDancing) {
     SetNextAnimation(*partner, 0);
@@ -151,7 +152,8 @@ void AdvancePlayerMove(Md2Model& m, float dt) {
   m.t += dt * m.framesPerSecond;
   StepRules rules = PlainRules(m, 3, EvenDancerFlag);
   rules.atEnd = [&m]() {
-    // The recording of composed moves is kept by the MD3 free-play dancer that the game uses.
+    // Each composed move is recorded as it starts, as the MD3 free-play dancer records it.
+    if (ComposedMove != 0 && !ReplayFlag) AppendDanceRecord(FreePlayClock, ComposedMove);
     int next = ComposedMove > 0 ? ComposedMove : 0;
     SetNextAnimation(m, next);
     ComposedMove = 0;

@@ -11,7 +11,7 @@
 #include "gameplay/dance_state.h"
 #include "gameplay/dance_overlay.h"
 #include "gameplay/dancer_animation.h"
-#include "gameplay/free_play_state.h"
+#include "gameplay/free_play_handlers.h"
 #include "gameplay/voice_feedback.h"
 #include "platform/debug.h"
 #include "render/object_factory.h"
@@ -100,6 +100,7 @@ void InstallGameHooks() {
   SetAnimationGate(AnimationStep);
   SetModeIntroVoiceHook(PlayModeIntroVoice);
   InstallDancerHooks();
+  SetKindAnimator(KindFreePlayDancer, AnimateFreePlayDancer);
 }
 
 const char* const StateNames[GameStateCount] = {

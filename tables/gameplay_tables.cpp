@@ -487,3 +487,105 @@ const char* const FinaleSongFile = "Kett_03_(Pux-10).kfa";
 
 const FinaleInsertion FinaleInsertions[FinaleMoveCount] = {
     {29, 10.5f}, {29, 20.25f}, {48, 18.75f}, {53, 11.25f}, {34, 7.5f}, {52, 0.0f}};
+
+// --- Free play (StateFreePlay) ---
+
+const float FreePlayBeatLengths[FreePlayBeatCount] = {0.2727f, 0.3125f, 0.3093f, 0.3226f, 0.2727f,
+                                                      0.2419f, 0.2609f, 0.2775f, 0.3093f};
+
+namespace {
+
+constexpr ObjectDescriptor FreePlaySprite(float x, float y, float z, const char* file) {
+  return ObjectDescriptor{0, KindSprite, 0, nullptr, nullptr, x, y, z, SpriteScreen, 3.09f, file};
+}
+
+// The key icons' column by key (up, down, left, right, space) and their pictures.
+constexpr float KeyIconX[5] = {55.0f, 55.0f, 9.0f, 101.0f, 55.0f};
+constexpr const char* KeyIconFiles[5] = {"data//button-u-g.tga", "data//button-d-g.tga", "data//button-l-g.tga",
+                                         "data//button-r-g.tga", "data//button-sp-g.tga"};
+constexpr ObjectDescriptor KeyIcon(int key) { return FreePlaySprite(KeyIconX[key], 600.0f, 0.0f, KeyIconFiles[key]); }
+
+constexpr float TabX[4] = {2.0f, 42.0f, 82.0f, 122.0f};
+
+}  // namespace
+
+// The two tables differ only in row 3's skins (the male and the female ModelEntry rows).
+#define FREE_PLAY_SCENE_ROWS(dancerModel)                                                                     \
+  {                                                                                                           \
+    {0, KindCamera, 0, nullptr, nullptr, 0.0f, 0.0f, 0.0f, SpriteWorld, 0.0f, nullptr},                      \
+        {0, KindPlain, 0, nullptr, DrawDanceFloor, 0.0f, 0.0f, -6.0f, SpriteWorld, 0.0f, nullptr},           \
+        {0, KindEmitter, 0, FreePlayParticleDriver, nullptr, 0.0f, 5.0f, -16.0f, SpriteWorld, 0.0f, nullptr}, \
+        {dancerModel, KindFreePlayDancer, 0, nullptr, nullptr, 0.0f, -2.0f, -6.0f, SpriteWorld, 0.0f, nullptr}, \
+        FreePlaySprite(0.0f, -150.0f, 0.0f, "data//fp_left_top_elements.gym"),                               \
+        FreePlaySprite(800.0f, 600.0f, 0.0f, "data//fp_end_overlay.tga"),                                    \
+        FreePlaySprite(800.0f, 600.0f, 0.0f, "data//really.tga"),                                            \
+        FreePlaySprite(800.0f, 600.0f, 1.0f, "data//cursor.tga"),                                            \
+        KeyIcon(0), KeyIcon(1), KeyIcon(2), KeyIcon(3), KeyIcon(4),                                           \
+        KeyIcon(0), KeyIcon(1), KeyIcon(2), KeyIcon(3), KeyIcon(4),                                           \
+        KeyIcon(0), KeyIcon(1), KeyIcon(2), KeyIcon(3), KeyIcon(4),                                           \
+        FreePlaySprite(0.0f, 600.0f, 0.0f, "data//fp_correct.tga"),                                          \
+        FreePlaySprite(0.0f, 600.0f, 0.0f, "data//no_such_move.tga"),                                        \
+        FreePlaySprite(0.0f, 161.0f, 0.0f, "data//fp_alpha.tga"),                                            \
+        FreePlaySprite(333.0f, 600.0f, 0.0f, "data//replay_roll.tga"),                                       \
+        FreePlaySprite(333.0f, 600.0f, 0.0f, "data//replay_click.tga"),                                      \
+        FreePlaySprite(272.0f, 600.0f, 0.0f, "data//save_dance_roll.tga"),                                   \
+        FreePlaySprite(272.0f, 600.0f, 0.0f, "data//save_dance_click.tga"),                                  \
+        FreePlaySprite(273.0f, 600.0f, 0.0f, "data//load_dance_roll.tga"),                                   \
+        FreePlaySprite(273.0f, 600.0f, 0.0f, "data//load_dance_click.tga"),                                  \
+        FreePlaySprite(271.0f, 600.0f, 0.0f, "data//back_to_lobby_roll.tga"),                                \
+        FreePlaySprite(271.0f, 600.0f, 0.0f, "data//back_to_lobby_click.tga"),                               \
+        FreePlaySprite(140.0f, 600.0f, 0.0f, "data//Common//Dance//return_to_freeplay_roll.gym"),            \
+        FreePlaySprite(140.0f, 600.0f, 0.0f, "data//Common//Dance//return_to_freeplay_click.gym"),           \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar1.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar2.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar3.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar4.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar5.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar6.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar7.tga"),                                            \
+        FreePlaySprite(0.0f, 88.0f, -1.0f, "data//sideBar8.tga"),                                            \
+        FreePlaySprite(TabX[0], 542.0f, -1.0f, "data//tab1-rl.tga"),                                         \
+        FreePlaySprite(TabX[1], 542.0f, -1.0f, "data//tab2-rl.tga"),                                         \
+        FreePlaySprite(TabX[2], 542.0f, -1.0f, "data//tab3-rl.tga"),                                         \
+        FreePlaySprite(TabX[3], 542.0f, -1.0f, "data//tab4-rl.tga"),                                         \
+        FreePlaySprite(TabX[0], 525.0f, -1.0f, "data//tab5-rl.tga"),                                         \
+        FreePlaySprite(TabX[1], 525.0f, -1.0f, "data//tab6-rl.tga"),                                         \
+        FreePlaySprite(TabX[2], 525.0f, -1.0f, "data//tab7-rl.tga"),                                         \
+        FreePlaySprite(TabX[3], 525.0f, -1.0f, "data//tab8-rl.tga"),                                         \
+        FreePlaySprite(0.0f, 0.0f, 0.0f, "data//zd_loading.jpg"),                                            \
+        FreePlaySprite(466.0f, 59.0f, 0.0f, "data//dot1.bmp"),                                               \
+        FreePlaySprite(483.0f, 59.0f, 0.0f, "data//dot2.bmp"),                                               \
+        FreePlaySprite(501.0f, 59.0f, 0.0f, "data//dot3.bmp"),                                               \
+  }
+
+const ObjectDescriptor FreePlayScene[2][FreePlaySceneRows] = {FREE_PLAY_SCENE_ROWS(0), FREE_PLAY_SCENE_ROWS(1)};
+#undef FREE_PLAY_SCENE_ROWS
+
+const FreePlayPauseButton FreePlayPauseButtons[FreePlayPauseButtonCount] = {
+    {FreePlaySaveDance, {321, 476, 269, 292}, 28, 263.0f, 29, 276.0f},
+    {FreePlayLoadDance, {322, 475, 227, 251}, 30, 222.0f, 31, 230.0f},
+    {FreePlayBackToHub, {298, 501, 185, 207}, 32, 178.0f, 33, 184.0f},
+    {FreePlayReplay, {350, 440, 309, 332}, 26, 303.0f, 27, 321.0f},
+    {FreePlayReturnToComposing, {281, 517, 349, 374}, 34, 332.0f, -1, 0.0f},
+};
+
+const PixelBox FreePlayTabBoxes[FreePlayTabCount] = {
+    {2, 40, 543, 559},  {42, 80, 543, 559},  {82, 120, 543, 559},  {122, 160, 543, 559},
+    {2, 40, 526, 542},  {42, 80, 526, 542},  {82, 120, 526, 542},  {122, 160, 526, 542},
+};
+
+// Main-row digits 1 to 8 are DirectInput 2 to 9; the keypad's 1 to 8 sit at 79, 80, 81, 75, 76,
+// 77, 71, 72.
+const uint16_t FreePlayTabKeys[FreePlayTabCount][2] = {{2, 79}, {3, 80}, {4, 81}, {5, 75},
+                                                       {6, 76}, {7, 77}, {8, 71}, {9, 72}};
+
+// Up, Down, Left, Right, Space, Return and keypad Enter; the last two count as Space.
+const uint16_t FreePlayComposeKeys[FreePlayComposeKeyCount] = {200, 208, 203, 205, 57, 28, 156};
+const int32_t FreePlayComposeKeyIcon[FreePlayComposeKeyCount] = {0, 1, 2, 3, 4, 4, 4};
+
+const char* const DanceFloorTextureFile = "data//dance.tga";
+
+const float DiscoColours[4][4] = {{1.0f, 0.0f, 0.0f, 1.0f},
+                                  {0.08235f, 0.0588f, 0.576f, 1.0f},
+                                  {0.964f, 0.808f, 0.051f, 1.0f},
+                                  {0.925f, 0.396f, 0.145f, 1.0f}};

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "shell/globals.h"
+#include "tables/frontend_tables.h"
+#include "tables/object_descriptor.h"
 
 // Per-mode tables, indexed by GameMode.
 extern const float LaneSpeed[GameModeCount];       // px/s of the symbols and the lane scroll
@@ -90,3 +92,68 @@ struct FinaleInsertion {
 constexpr int FinaleMoveCount = 6;
 constexpr float FinaleLength = 20.25f;
 extern const FinaleInsertion FinaleInsertions[FinaleMoveCount];
+
+// --- Free play (StateFreePlay) ---
+
+// Beat length in seconds of the free-play songs, by FreePlaySongIndex (4 and 8 name no song).
+constexpr int FreePlayBeatCount = 9;
+extern const float FreePlayBeatLengths[FreePlayBeatCount];
+
+// The scene's callbacks, defined by the free-play state.
+void DrawDanceFloor(SceneObject* object);
+void FreePlayParticleDriver(SceneObject* emitter, float dt);
+
+// The free-play scene: [0] when BackupCharacter is 0, [1] otherwise (row 3's skins differ).
+constexpr int FreePlaySceneRows = 56;
+extern const ObjectDescriptor FreePlayScene[2][FreePlaySceneRows];
+
+// Object ids of the scene.
+enum FreePlayObject : int32_t {
+  FreePlayDancerObjectId = 3,
+  FreePlayPauseMenuPicture = 5,
+  FreePlayNeverShown = 6,
+  FreePlayCursor = 7,
+  FreePlayFirstKeyIcon = 8,  // row r, key k: 8 + 5r + k
+  FreePlayCorrectPicture = 23,
+  FreePlayNoSuchMovePicture = 24,
+  FreePlayMarker = 25,
+  FreePlayFirstPauseButton = 26,  // 26 to 35: roll-over and click pictures of the five buttons
+  FreePlayFirstMoveList = 36,     // 36 to 43: tabs 1 to 8
+  FreePlayFirstTabHighlight = 44,  // 44 to 51
+  FreePlayLoadingPicture = 52,
+  FreePlayFirstLoadingDot = 53,  // 53 to 55
+};
+constexpr int FreePlayTabCount = 8;
+
+// The free-play pause menu's buttons: inclusive pixel boxes, roll-over picture and its y, click
+// picture and its y, in the order they are tested.
+enum FreePlayPauseAction : int32_t {
+  FreePlaySaveDance = 0,
+  FreePlayLoadDance,
+  FreePlayBackToHub,
+  FreePlayReplay,
+  FreePlayReturnToComposing,
+  FreePlayPauseButtonCount
+};
+struct FreePlayPauseButton {
+  int32_t action;  // FreePlayPauseAction
+  PixelBox box;
+  int32_t rollObject;
+  float rollY;
+  int32_t clickObject;  // -1: the button shows no click picture
+  float clickY;
+};
+extern const FreePlayPauseButton FreePlayPauseButtons[FreePlayPauseButtonCount];
+
+// The move-list tabs' click boxes, tab 1 to 8.
+extern const PixelBox FreePlayTabBoxes[FreePlayTabCount];
+// The keys that select tabs 1 to 8: main-row digit and keypad digit per tab.
+extern const uint16_t FreePlayTabKeys[FreePlayTabCount][2];
+// The composing keys in the order they are read, and the key (0 up .. 4 space) each stands for.
+constexpr int FreePlayComposeKeyCount = 7;
+extern const uint16_t FreePlayComposeKeys[FreePlayComposeKeyCount];
+extern const int32_t FreePlayComposeKeyIcon[FreePlayComposeKeyCount];
+
+// The disco floor's texture and the particle colours it cycles through.
+extern const char* const DanceFloorTextureFile;
+extern const float DiscoColours[4][4];

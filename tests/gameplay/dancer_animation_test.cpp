@@ -2,12 +2,24 @@
 // stage clamp, the partner's reactions to each verdict, and the ends of a dance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "gameplay/camera_director.h"
+#include "gameplay/dance_recording.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/dancer_animation.h"
-#include "render/dancer_drawing.h"
+#include "gameplay/free_play_state.h"
+#include "gameplay/judge.h"
+#include "gameplay/lanes.h"
+#include "gameplay/move_table.h"
 #include "gameplay/phrase_table.h"
+#include "render/dance_camera.h"
+#include "render/dancer_drawing.h"
+#include "render/scene.h"
 #include "render/scene_objects.h"
 #include "shell/game_state.h"
+#include "shell/globals.h"
+#include "shell/random.h"
 
 // The animation record at the head of every MD3 model: 20 frames a second, and the next
 // animation taking over at the end of the current one, timed by the lead's pack.
@@ -94,3 +106,531 @@ TEST(DanceFrame, DancersAnimateOnlyWhenTheDanceLetsThem) {
   OpeningMoveTime = savedOpening;
 }
 
+
+namespace {
+
+// A dance scene of the two dancers and the camera, each lead pack animation `Frames` frames long
+// unless a test says otherwise, and every root displacement zero unless a test sets one.
+class DanceAnimation : public ::testing::Test {
+ protected:
+  static constexpr int Frames = 20;
+
+  void SetUp() override {
+    InstallDancerHooks();
+    BuildMoveTables();
+    for (MoveRecord& row : MoveTable) row.startX = row.endX = row.startZ = row.endZ = 0.0f;
+    LeadCharacter = 0;
+    BackupCharacter = 0;
+    EvenDancerFlag = 0;
+    GameMode = ModeConcert1;
+    DancePhase = PhaseDancing;
+    FinaleState = FinaleOff;
+    CurrentState = StateDance;
+    JudgedMove = 0;
+    JudgeResult = JudgeNone;
+    MoveQueue = MoveQueueRecord{};
+    holder = new LeadDancerObject;
+    holder->kind = KindDancerPack;
+    holder->model.data.frameCounts.assign(MoveBankSize, Frames);
+    holder->model.data.meshes.resize(MoveBankSize);
+    holder->model.data.meshCount = MoveBankSize;
+    LeadDancerModels[0] = holder;
+    BackupDancerModels[0] = holder;
+    camera = new DanceCamera;
+    camera->id = 0;
+    RegisterObject(camera);
+    lead = Dancer(new LeadDancerObject, 3, 2.5f, -8.0f);
+    partner = Dancer(new BackupDancerObject, 4, -1.2f, -8.0f);
+  }
+  void TearDown() override {
+    ClearScene();
+    LeadDancerModels.clear();
+    BackupDancerModels.clear();
+    delete holder;
+    BuildMoveTables();
+    MoveQueue = MoveQueueRecord{};
+    DancePhase = PhaseLeadIn;
+    GameMode = ModeAudition1;
+    CurrentState = StateLoading;
+    JudgedMove = 0;
+    JudgeResult = JudgeNone;
+  }
+  template <class T>
+  static T* Dancer(T* dancer, int id, float x, float z) {
+    dancer->id = id;
+    dancer->SetPosition(x, -2.0f, z);
+    dancer->model.base = Vector3{x, -2.0f, z};
+    RegisterObject(dancer);
+    return dancer;
+  }
+  static void Displace(int move, int bank, float dx, float dz) {
+    MoveRecord& row = MoveTable[move + MoveBankSize * bank];
+    row.startX = row.startZ = 0.0f;
+    row.endX = dx;
+    row.endZ = dz;
+  }
+  void Queue(std::initializer_list<int> moves) {
+    int slot = 0;
+    for (int m : moves) MoveQueue.ids[slot++] = m;
+    MoveQueue.length = slot;
+  }
+
+  LeadDancerObject* holder = nullptr;
+  DanceCamera* camera = nullptr;
+  LeadDancerObject* lead = nullptr;
+  BackupDancerObject* partner = nullptr;
+};
+
+}  // namespace
+
+// At 60 frames a second the lead steps one frame every third call, and a 4-beat move of 60
+// frames lasts 3 s before the next slot starts.
+TEST_F(DanceAnimation, TheLeadStepsEveryThirdFrameAt60FramesASecond) {
+  holder->model.data.frameCounts[12] = 60;
+  Queue({12, 12});
+  Md3AnimState& s = lead->model;
+  int calls = 0;
+  while (s.curAnim == 0 && calls < 1000) {
+    AdvanceDancer(s, 1.0f / 60.0f);
+    ++calls;
+    if (calls == 2) {
+      EXPECT_EQ(s.curFrame, 0) << "no step before the third call";
+    }
+  }
+  // The first step (frame 0 of slot 0) comes at the third call, the next slot 60 steps later.
+  EXPECT_EQ(calls, 3 + 180) << "60 frames at 20 a second: 3 s";
+  EXPECT_EQ(s.curAnim, 1);
+}
+
+// A move with displacement (10, -20) committed from base (2.5, -2, -8) puts the dancer at
+// (2.85, -2, -7.3); a move ending on the first of three steps of one long frame is committed,
+// one ending on the second is not and the next starts from the old base.
+TEST_F(DanceAnimation, RootMotionIsCommittedOnTheFirstStepOfACallOnly) {
+  Displace(5, 0, 10.0f, -20.0f);
+  Queue({5, 5, 5});
+  Md3AnimState& s = lead->model;
+  s.curAnim = 0;
+  s.curFrame = Frames - 1;
+  s.nextAnim = 1;
+  s.nextFrame = 0;
+  AdvanceDancer(s, 0.05001f);
+  EXPECT_NEAR(lead->position.x, 2.85f, 1e-5f);
+  EXPECT_FLOAT_EQ(lead->position.y, -2.0f);
+  EXPECT_NEAR(lead->position.z, -7.3f, 1e-5f);
+  EXPECT_NEAR(s.base.x, 2.85f, 1e-5f);
+  EXPECT_NEAR(s.base.z, -7.3f, 1e-5f);
+
+  // Ends on the first step of 0.15 s: the boundary falls on the second step, nothing moves.
+  lead->SetPosition(2.5f, -2.0f, -8.0f);
+  s.base = Vector3{2.5f, -2.0f, -8.0f};
+  s.curAnim = 1;
+  s.curFrame = Frames - 2;
+  s.nextAnim = 1;
+  s.nextFrame = Frames - 1;
+  s.framePhase = 0.0f;
+  AdvanceDancer(s, 0.15f);
+  EXPECT_EQ(s.curAnim, 2) << "the next slot started";
+  EXPECT_FLOAT_EQ(lead->position.x, 2.5f);
+  EXPECT_FLOAT_EQ(s.base.z, -8.0f);
+
+  // Ends before the call: the boundary is the call's first step, committed.
+  s.curAnim = 1;
+  s.curFrame = Frames - 1;
+  s.nextAnim = 2;
+  s.nextFrame = 0;
+  s.framePhase = 0.0f;
+  AdvanceDancer(s, 0.15f);
+  EXPECT_NEAR(lead->position.x, 2.85f, 1e-5f);
+}
+
+// The partner's answer to each verdict on a slot, in step with the lead (same frame phase).
+TEST_F(DanceAnimation, ThePartnerReactsToEachVerdict) {
+  struct Case {
+    const char* what;
+    int judgedMove, result, frames;
+    int partnerNext;  // -1: unchanged
+  } cases[] = {
+      {"failure on a 45-frame move", 0, JudgeFail, 45, 71},
+      {"failure on a 60-frame move", 0, JudgeFail, 60, 0},
+      {"failure on a 30-frame move", 0, JudgeFail, 30, 70},
+      {"failure on a 75-frame move", 0, JudgeFail, 75, 72},
+      {"failure on a 50-frame move", 0, JudgeFail, 50, -1},
+      {"success with move 12", 12, JudgeSuccess, 60, 12},
+      {"freestyle with move 30, far apart", 30, JudgeFreestyle, 60, 30},
+  };
+  for (const Case& c : cases) {
+    holder->model.data.frameCounts[40] = c.frames;
+    MoveQueue.ids[7] = 40;
+    MoveQueue.length = 20;
+    partner->model.nextAnim = 55;
+    partner->model.nextFrame = 9;
+    partner->model.framePhase = 0.0f;
+    lead->model.framePhase = 0.4f;
+    JudgedMove = c.judgedMove;
+    JudgeResult = c.result;
+    SetAnimation(lead->model, 7);
+    EXPECT_EQ(lead->model.nextAnim, 7) << c.what;
+    EXPECT_EQ(lead->model.nextFrame, 0) << c.what;
+    EXPECT_EQ(partner->model.nextAnim, c.partnerNext < 0 ? 55 : c.partnerNext) << c.what;
+    if (c.partnerNext >= 0) {
+      EXPECT_EQ(partner->model.nextFrame, 0) << c.what;
+    }
+    EXPECT_FLOAT_EQ(partner->model.framePhase, 0.4f) << c.what;
+  }
+}
+
+// A success never steps aside, however close; a freestyle whose path passes within 2 units of
+// the lead's end point does, away from the lead.
+TEST_F(DanceAnimation, AFreestyleTooCloseToTheLeadStepsAside) {
+  MoveQueue.ids[3] = 40;
+  MoveQueue.length = 10;
+  // Move 30 takes the partner from -1.2 to 1.0: 1.5 units from the lead standing at 2.5.
+  Displace(30, 0, (1.0f + 1.2f) / DancerModelScale, 0.0f);
+  JudgedMove = 30;
+  JudgeResult = JudgeFreestyle;
+  SetAnimation(lead->model, 3);
+  EXPECT_EQ(partner->model.nextAnim, 75) << "the lead is on its right";
+
+  lead->SetPosition(-6.0f, -2.0f, -8.0f);
+  Displace(30, 0, -(1.2f + 4.5f) / DancerModelScale, 0.0f);  // ends at -5.7, 0.3 from the lead
+  SetAnimation(lead->model, 3);
+  EXPECT_EQ(partner->model.nextAnim, 73) << "the lead is on its left";
+
+  JudgeResult = JudgeSuccess;
+  SetAnimation(lead->model, 3);
+  EXPECT_EQ(partner->model.nextAnim, 30) << "a success is the mirror, no proximity test";
+}
+
+// A failed dance: the lead plays move 69 once and stays on its last frame; the partner repeats
+// 67 until the scene is cleared.
+TEST_F(DanceAnimation, AFailedDanceEndsOnTheLastFrameOfMove69) {
+  holder->model.data.frameCounts[69] = 12;
+  holder->model.data.frameCounts[67] = 8;
+  DancePhase = PhaseAfterSong;
+  SetNextAnimation(lead->model, 69);
+  SetNextAnimation(partner->model, 67);
+  for (int i = 0; i < 200; ++i) {
+    AnimateObjectKind(lead, 1.0f / 30.0f);
+    AnimateObjectKind(partner, 1.0f / 30.0f);
+    if (i > 2) {
+      EXPECT_EQ(partner->model.curAnim, 67);
+      EXPECT_LT(partner->model.curFrame, 8);
+    }
+  }
+  EXPECT_EQ(lead->model.curAnim, 69);
+  EXPECT_EQ(lead->model.curFrame, 11);
+  EXPECT_EQ(lead->model.animating, 0);
+  EXPECT_EQ(NextDancerSlot, 1);
+}
+
+TEST(ClosestPointOnSegment, EndsInsideAndADegenerateSegment) {
+  const struct {
+    Vector3 a, b, p, expected;
+  } cases[] = {
+      {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}, {2, 0, 0}},
+      {{0, 0, 0}, {4, 0, 0}, {-1, 0, 1}, {0, 0, 0}},
+      {{0, 0, 0}, {4, 0, 0}, {6, 0, 0}, {4, 0, 0}},
+      {{1, 0, -8}, {1, 0, -8}, {3, 0, 2}, {1, 0, -8}},  // a move without displacement: no NaN
+  };
+  for (const auto& c : cases) {
+    Vector3 q = ClosestPointOnSegment(c.a, c.b, c.p);
+    EXPECT_FLOAT_EQ(q.x, c.expected.x);
+    EXPECT_FLOAT_EQ(q.y, c.expected.y);
+    EXPECT_FLOAT_EQ(q.z, c.expected.z);
+  }
+}
+
+// The stage clamp: a circle of 6 units in the practice studio, 20 elsewhere, around each
+// dancer's starting point; a point exactly on the circle stays.
+TEST_F(DanceAnimation, TheStageClampPullsADancerBackOntoItsCircle) {
+  const struct {
+    int mode, id;
+    Vector3 p;
+    float x, z;
+  } cases[] = {
+      {ModePractice, 3, {2.5f, -2.0f, -16.0f}, 2.5f, -14.0f},
+      {ModeConcert1, 3, {2.5f, -2.0f, -16.0f}, 2.5f, -16.0f},
+      {ModePractice, 3, {8.5f, -2.0f, -8.0f}, 8.5f, -8.0f},   // exactly at the radius
+      {ModePractice, 4, {-1.2f, -2.0f, 0.0f}, -1.2f, -2.0f},  // the partner's own centre
+      {ModeKeepUp, 4, {28.8f, -2.0f, -8.0f}, 18.8f, -8.0f},
+  };
+  for (const auto& c : cases) {
+    GameMode = c.mode;
+    Md3DancerObject* d = c.id == 3 ? static_cast<Md3DancerObject*>(lead) : partner;
+    d->SetPosition(c.p.x, c.p.y, c.p.z);
+    d->model.base = c.p;
+    ClampToStage(d->model, c.id, c.p);
+    EXPECT_NEAR(d->position.x, c.x, 1e-4f) << c.id << " mode " << c.mode;
+    EXPECT_NEAR(d->position.z, c.z, 1e-4f) << c.id << " mode " << c.mode;
+    EXPECT_NEAR(d->model.base.z, c.z, 1e-4f);
+    EXPECT_FLOAT_EQ(d->position.y, -2.0f);
+  }
+}
+
+// Code that takes object 4 for the partner checks its kind: a loiter dancer or a sprite there
+// gets no reaction.
+TEST_F(DanceAnimation, AnObject4ThatIsNoBackUpDancerIsLeftAlone) {
+  DeleteObject(SceneObjects.find(4));
+  auto* loiter = Dancer(new LoiterDancerObject, 4, 0.0f, -8.0f);
+  holder->model.data.frameCounts[40] = 45;
+  MoveQueue.ids[2] = 40;
+  MoveQueue.length = 5;
+  SetAnimation(lead->model, 2);
+  EXPECT_EQ(loiter->model.nextAnim, 0);
+  EXPECT_EQ(PartnerState(), nullptr);
+}
+
+// Loiter dancers: frames 0 to 44 in 2.25 s, then frame 0 held for a pause counted by all of
+// them on one clock, so three loiter dancers pause about 1.33 s.
+TEST_F(DanceAnimation, LoiterDancersLoopThenShareOnePause) {
+  LoiterPause = 0;
+  LoiterPauseTime = 0.0f;
+  Md3AnimState loiters[3];
+  for (auto& l : loiters) {
+    l.animating = 1;
+    l.nextFrame = 1;
+  }
+  CurrentState = StateDancerChooser;
+  const float dt = 1.0f / 64.0f;
+  float t = 0.0f;
+  int highest = 0;
+  while (!LoiterPause && t < 5.0f) {
+    for (auto& l : loiters) AdvanceFixed(l, dt, 3);
+    highest = std::max(highest, loiters[0].curFrame);
+    t += dt;
+  }
+  EXPECT_EQ(highest, 44);
+  EXPECT_NEAR(t, 2.25f, 0.1f);
+  float pause = 0.0f;
+  while (LoiterPause && pause < 10.0f) {
+    for (auto& l : loiters) AdvanceFixed(l, dt, 3);
+    EXPECT_LE(loiters[0].curFrame, 1);
+    pause += dt;
+  }
+  EXPECT_NEAR(pause, 4.0f / 3.0f, 0.05f);
+}
+
+// The camera director: a filler orbits the partner's end point for its length; a finale frames
+// the partner alone with 0.4 of the move time; a new series draws two different shot types.
+TEST_F(DanceAnimation, TheCameraDirectorPicksShotsOrbitsAndTheFinaleFraming) {
+  Displace(20, 0, 0.0f, -100.0f);  // the partner's move ends 3.5 units further back
+  SetNextAnimation(partner->model, 20);
+  Queue({80, 12, 12});
+  lead->model.nextAnim = 0;
+  ChooseCameraShot();
+  EXPECT_EQ(camera->mode, CameraOrbit);
+  EXPECT_FLOAT_EQ(camera->timeLeft, MoveRow(80).duration * 0.75f);
+  EXPECT_FLOAT_EQ(camera->orbitCentre.x, -1.2f);
+  EXPECT_NEAR(camera->orbitCentre.z, -8.0f + 3.5f, 1e-4f);
+  EXPECT_EQ(camera->shotCounter, 0) << "an orbit leaves the series alone";
+
+  lead->model.nextAnim = 1;
+  for (int i = 0; i < 20; ++i) {
+    camera->shotCounter = 0;
+    ChooseCameraShot();
+    EXPECT_NE(camera->placementShot, camera->movingShot);
+    EXPECT_EQ(camera->shotCounter, 1);
+    EXPECT_FLOAT_EQ(camera->timeLeft, (MoveRow(12).duration + MoveRow(12).duration) * 0.75f);
+  }
+
+  FinaleState = FinaleSongPlaying;
+  camera->shotCounter = 2;
+  ChooseCameraShot();
+  EXPECT_FLOAT_EQ(camera->timeLeft, MoveRow(12).duration * 0.4f);
+  EXPECT_FLOAT_EQ(camera->shotTarget.x, -1.2f) << "the finale frames the partner alone";
+  EXPECT_NEAR(camera->shotTarget.z, -8.0f + 3.5f + 6.0f, 1e-4f);
+  FinaleState = FinaleOff;
+
+  DancePhase = PhaseLeadIn;
+  camera->mode = CameraIdle;
+  ChooseCameraShot();
+  EXPECT_EQ(camera->mode, CameraIdle) << "no shots in the lead-in";
+}
+
+// The redraws of a shot type end even when the random source always gives the same number.
+TEST(CameraDirector, ShotTypeDrawsEndWithAStuckRandomSource) {
+  for (int stuck = 0; stuck < ShotTypeCount; ++stuck) {
+    static int value;
+    value = stuck;
+    const int type = DrawShotTypeOtherThan(stuck, [](int, int) { return value; });
+    EXPECT_NE(type, stuck);
+    EXPECT_GE(type, 0);
+    EXPECT_LT(type, ShotTypeCount);
+  }
+  SeedRandom(7);
+  for (int i = 0; i < 50; ++i) EXPECT_NE(DrawShotTypeOtherThan(3), 3);
+}
+
+// Over a whole simulated dance, with verdicts at random slots and frame times up to the cap,
+// neither dancer ever shows a frame past its animation's frame count.
+TEST_F(DanceAnimation, NoFrameOfAWholeDanceReachesPastItsAnimation) {
+  const int counts[4] = {30, 45, 60, 75};
+  for (int m = 0; m < MoveBankSize; ++m) holder->model.data.frameCounts[m] = counts[m % 4];
+  BuildMoveTables();  // the real root motion
+  SeedRandom(11);
+  MoveQueue.length = 60;
+  for (int i = 0; i < MoveQueue.length; ++i) MoveQueue.ids[i] = RandomRange(3, 85);
+  CurrentState = StateDance;
+  StateTime = 100.0f;
+  int judged = 0;
+  for (int frame = 0; frame < 6000; ++frame) {
+    const float dt = (frame % 7 == 0) ? 0.15f : 1.0f / 60.0f;
+    if (frame % 45 == 0 && judged < MoveQueue.length) {
+      const int verdict = RandomRange(0, 2);
+      JudgeResult = verdict == 0 ? JudgeFail : (verdict == 1 ? JudgeSuccess : JudgeFreestyle);
+      JudgedMove = verdict == 0 ? 0 : RandomRange(3, 66);
+      SetAnimation(lead->model, judged++);
+      JudgedMove = 0;
+      JudgeResult = JudgeNone;
+    }
+    UpdateScene(dt);
+    const int leadMove = ChartSlotMove(lead->model.curAnim);
+    ASSERT_LT(lead->model.curFrame, holder->model.data.frameCounts[leadMove]) << "frame " << frame;
+    ASSERT_GE(lead->model.curFrame, 0);
+    ASSERT_LT(partner->model.curFrame, holder->model.data.frameCounts[partner->model.curAnim]) << "frame " << frame;
+    ASSERT_GE(partner->model.curAnim, 0);
+    ASSERT_LT(partner->model.curAnim, MoveBankSize);
+  }
+  // The end: the lead's closing animation and the partner's reaction, shown within their frames.
+  DancePhase = PhaseAfterSong;
+  SetNextAnimation(lead->model, 69);
+  SetNextAnimation(partner->model, 67);
+  UpdateScene(0.15f);
+  for (int frame = 0; frame < 600; ++frame) {
+    UpdateScene(1.0f / 60.0f);
+    ASSERT_LT(lead->model.curFrame, holder->model.data.frameCounts[lead->model.curAnim]);
+    ASSERT_LT(partner->model.curFrame, holder->model.data.frameCounts[partner->model.curAnim]);
+  }
+}
+
+namespace {
+
+// The free-play scene's dancer (object 3) under the camera, with one key icon to watch.
+class FreePlayDancer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildMoveTables();
+    BackupCharacter = 0;
+    EvenDancerFlag = 0;
+    ReplayFlag = 0;
+    ComposedMove = 0;
+    FreePlayClock = 0.0f;
+    CurrentState = StateFreePlay;
+    ClearDanceRecording();
+    holder = new LeadDancerObject;
+    holder->kind = KindDancerPack;
+    holder->model.data.frameCounts.assign(MoveBankSize, 10);
+    BackupDancerModels[0] = holder;
+    camera = new DanceCamera;
+    camera->id = 0;
+    camera->position = Vector3{0.0f, 0.5f, 2.0f};
+    camera->SetEye(camera->position);
+    RegisterObject(camera);
+    dancer = new FreePlayDancerObject;
+    dancer->id = 3;
+    dancer->SetPosition(0.0f, -2.0f, -6.0f);
+    dancer->model.base = dancer->position;
+    RegisterObject(dancer);
+    icon = new PlacedObject;
+    icon->id = 8;
+    icon->SetPosition(55.0f, -5.0f, 0.0f);
+    RegisterObject(icon);
+  }
+  void TearDown() override {
+    ClearScene();
+    BackupDancerModels.clear();
+    delete holder;
+    ReplayFlag = 0;
+    ComposedMove = 0;
+    CurrentState = StateLoading;
+    ClearDanceRecording();
+  }
+  // Frames of 1/64 s until the dancer shows the move, at most `limit` frames.
+  int FramesUntilShown(int move, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      AdvancePlayerMove(dancer->model, 1.0f / 64.0f, 3);
+      if (dancer->model.curAnim == move) return i;
+    }
+    return -1;
+  }
+
+  LeadDancerObject* holder = nullptr;
+  DanceCamera* camera = nullptr;
+  FreePlayDancerObject* dancer = nullptr;
+  PlacedObject* icon = nullptr;
+};
+
+}  // namespace
+
+// A move composed while idle starts within one frame step (1/20 s) and is recorded with the
+// free-play clock; one composed during another starts when that one ends.
+TEST_F(FreePlayDancer, ComposedMovesStartAtOnceFromIdleOrAtTheCurrentMovesEnd) {
+  FreePlayClock = 4.5f;
+  ComposedMove = 12;
+  const int frames = FramesUntilShown(12, 10);
+  ASSERT_GT(frames, 0);
+  EXPECT_LE(frames / 64.0f, 1.0f / 20.0f + 1.0f / 64.0f) << "one frame step, seen at the next frame";
+  EXPECT_EQ(ComposedMove, 0);
+  ASSERT_EQ(DanceRecording.count, 1);
+  EXPECT_FLOAT_EQ(DanceRecording.entries[0].time, 4.5f);
+  EXPECT_EQ(DanceRecording.entries[0].moveId, 12);
+
+  ComposedMove = 20;
+  FreePlayClock = 5.0f;
+  // Move 12 lasts 10 frames (0.5 s); 20 waits for its end.
+  const int later = FramesUntilShown(20, 64);
+  EXPECT_GE(later / 64.0f, 0.4f);
+  EXPECT_LE(later / 64.0f, 0.55f);
+  EXPECT_EQ(DanceRecording.count, 2);
+  EXPECT_EQ(FramesUntilShown(0, 64) > 0, true) << "back to idle when nothing follows";
+}
+
+// A dancer at x 10.5 starting a move: it and its base come back 15 units, and the camera's
+// position and eye move with it before the camera's follow move starts.
+TEST_F(FreePlayDancer, TheFloorWrapsTheDancerAndTheCameraTogether) {
+  const struct {
+    Vector3 at;
+    float dx, dz;
+  } cases[] = {{{10.5f, -2, -6}, -15, 0}, {{-10.5f, -2, -6}, 15, 0}, {{0, -2, -21}, 0, 15}, {{0, -2, 0.5f}, 0, -15},
+               {{10.5f, -2, -21}, -15, 0}};  // both axes: one per move start
+  for (const auto& c : cases) {
+    dancer->SetPosition(c.at.x, c.at.y, c.at.z);
+    dancer->model.base = c.at;
+    dancer->model.curAnim = dancer->model.nextAnim = 0;
+    camera->position = Vector3{1.0f, 0.5f, 2.0f};
+    camera->SetEye(camera->position);
+    camera->mode = CameraIdle;
+    ComposedMove = 15;
+    AdvancePlayerMove(dancer->model, 0.06f, 3);
+    EXPECT_NEAR(dancer->position.x, c.at.x + c.dx, 1e-4f);
+    EXPECT_NEAR(dancer->position.z, c.at.z + c.dz, 1e-4f);
+    EXPECT_NEAR(dancer->model.base.x, c.at.x + c.dx, 1e-4f);
+    EXPECT_NEAR(camera->Eye().x, 1.0f + c.dx, 1e-4f);
+    EXPECT_NEAR(camera->Eye().z, 2.0f + c.dz, 1e-4f);
+    EXPECT_EQ(camera->mode, CameraFollow) << "then it follows the move";
+  }
+}
+
+// The 1000th composed move is recorded, the 1001st plays unrecorded; a playback records nothing
+// and a move's end with nothing pending hides the key icons.
+TEST_F(FreePlayDancer, TheRecordingKeepsAThousandMovesAndAPlaybackAddsNone) {
+  for (int i = 0; i < 999; ++i) ASSERT_TRUE(AppendDanceRecord(static_cast<float>(i), 3));
+  ComposedMove = 12;
+  FreePlayClock = 999.0f;
+  ASSERT_GT(FramesUntilShown(12, 10), 0);
+  EXPECT_EQ(DanceRecording.count, 1000);
+  EXPECT_EQ(DanceRecording.entries[999].moveId, 12);
+  ComposedMove = 20;
+  ASSERT_GT(FramesUntilShown(20, 64), 0);
+  EXPECT_EQ(DanceRecording.count, 1000) << "a full recording takes no more";
+  EXPECT_EQ(DanceRecording.entries[999].moveId, 12);
+
+  ClearDanceRecording();
+  ReplayFlag = 1;
+  ComposedMove = 30;
+  ASSERT_GT(FramesUntilShown(30, 64), 0);
+  EXPECT_EQ(DanceRecording.count, 0);
+  EXPECT_FLOAT_EQ(icon->position.y, -5.0f);
+  ASSERT_GT(FramesUntilShown(0, 64), 0);
+  EXPECT_FLOAT_EQ(icon->position.y, 600.0f) << "the move ended with nothing pending";
+}
