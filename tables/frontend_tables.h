@@ -112,3 +112,210 @@ constexpr size_t DanceFileCountOffset = 260;
 constexpr size_t DanceFileEntriesOffset = 264;
 constexpr size_t DanceFileHeaderSize = 8264;    // everything that is read
 constexpr size_t DanceFileSize = 8000264;       // every saved dance has this size
+
+// ---- Loading screen
+
+constexpr int LoadingSceneRows = 5;
+extern const ObjectDescriptor LoadingScene[LoadingSceneRows];
+// The loading picture stays for six frames; the seventh enters the title.
+constexpr int LoadingFramesShown = 6;
+
+// ---- Title screen
+
+constexpr int TitleSceneRows = 133;
+extern const ObjectDescriptor TitleScene[TitleSceneRows];
+constexpr int TitlePictureObject = 1;
+constexpr int TitleCursorObject = 2;
+constexpr int TitleSecondLogoObject = 3;
+constexpr int TitleFirstLogoObject = 4;
+constexpr int TitleLoadingObject = 5;
+constexpr int TitleFirstButtonObject = 6;
+constexpr int TitleLastButtonObject = 132;
+
+// Menu items: new game, load game, options, help (the four large items on the slanted band), quit.
+enum TitleItem : int32_t { TitleNewGame = 0, TitleLoadGame = 1, TitleOptions = 2, TitleHelp = 3, TitleQuit = 4 };
+constexpr int TitleItemCount = 5;
+constexpr int TitleLargeItemCount = 4;
+extern const ObjectRange TitleHoverRanges[TitleItemCount];
+// New game's target is the dancer chooser; the title sends it to the reset confirmation instead
+// once the hub was visited.
+extern const PressAnimation TitlePressTable[TitleItemCount];
+
+// A large item's slanted band: the cursor lies strictly within 18 pixels above or below the line
+// and strictly between its ends.
+struct MenuLine {
+  float x0, y0, x1, y1;
+};
+extern const MenuLine TitleMenuLines[TitleLargeItemCount];
+constexpr float TitleBandHalfHeight = 18.0f;
+// Before the band tests: the cursor's x must lie in the item's column and y in the band's rows.
+struct PixelSpan {
+  int32_t first, last;  // inclusive
+};
+extern const PixelSpan TitleItemColumns[TitleLargeItemCount];
+constexpr PixelSpan TitleBandRows = {31, 123};
+constexpr PixelBox TitleQuitBox = {706, 769, 546, 572};
+
+constexpr int TitleStartupFrames = 5;
+constexpr float TitleLogoSeconds = 3.0f;
+constexpr int TitleMovieCount = 2;
+extern const char* const TitleLogoMovies[TitleMovieCount];   // before the partner logos
+extern const char* const TitleIntroMovies[TitleMovieCount];  // after them, before the menu
+// The menu music of the title, the hub and the way back from the song chooser.
+constexpr const char* LobbyMusicTrack = "lumo_01_(Pux-2).kfa";
+
+// ---- Hub
+
+constexpr int HubSceneRows = 89;
+extern const ObjectDescriptor HubScene[HubSceneRows];
+constexpr int HubCursorObject = 2;
+constexpr int HubFirstSideButtonObject = 12;
+constexpr int HubLastSideButtonObject = 88;
+
+// One mode button, appended by the hub for an open mode: 11 pictures <path>0001.gym to
+// <path>0011.gym at (x, y), layer -1.
+struct HubModeButton {
+  int32_t mode;          // GameMode
+  int32_t progressFlag;  // index into Progress.Unlocked: the mode is open when it is non-zero
+  int32_t labelObject;   // the mode's label, hidden while the mode is closed
+  float x, y;
+  const char* path;
+};
+constexpr int HubModeButtonCount = 8;
+extern const HubModeButton HubModeButtons[HubModeButtonCount];
+// "<path><n as four digits>.gym" of picture n (1 to 11) of a button, into out.
+void ButtonPictureName(const char* path, int n, char* out, int size);
+
+// The mode column answers only once a back-up dancer was chosen, and only inside these columns.
+constexpr PixelSpan HubColumn = {100, 326};
+constexpr int HubDancerChosenFlag = 8;
+// Leaving both the right part and the column clears the roll-over sound's flag.
+constexpr PixelSpan HubRightPart = {503, 729};
+
+// The hub's buttons in the order they are tested; the first that holds the cursor wins.
+struct HubButton {
+  int32_t number;        // LastHubButton of the button (1 to 15)
+  PixelBox click;        // the box a click must hit
+  PixelBox roll;         // the box of the roll-over
+  uint8_t inColumn;      // tested only while the mode column answers and holds the cursor
+  int32_t modeButton;    // index into HubModeButtons; -1 for a side button
+  int32_t rollObject;    // side buttons: the roll-over picture
+  int32_t pressFirst;    // side buttons: the press flip-book
+  int32_t pressLast;
+  int32_t nextState;     // GameState entered at the end of the flip-book
+  int32_t gameMode;      // GameMode set by the click; -1 leaves it
+  uint8_t stopsMusic;
+};
+constexpr int HubButtonCount = 16;
+extern const HubButton HubButtons[HubButtonCount];
+
+// ---- States that are never entered: seven mode intros, the practice intro, two placeholders
+
+constexpr int IntroScreenCount = 10;
+constexpr int IntroScreenRows = 3;
+extern const ObjectDescriptor IntroScreenScenes[IntroScreenCount][IntroScreenRows];
+struct IntroScreen {
+  int32_t state;          // GameState
+  const char* voiceClip;  // under the media root; null for the placeholders
+  uint8_t crowd;          // the crowd cheer loops from the start
+  int32_t mode;           // GameMode the dance starts in; -1 for the placeholders
+};
+extern const IntroScreen IntroScreens[IntroScreenCount];
+// The placeholders' way out: a click in the bottom-right corner.
+constexpr int PlaceholderCornerLeft = 619;
+constexpr int PlaceholderCornerTop = 95;
+constexpr const char* CrowdCheerClip = "data//audio//cheer.wav";
+
+// ---- Quit confirmation and credits; reset confirmation (the same Yes and No pictures)
+
+constexpr int YesNoSceneRows = 25;
+extern const ObjectDescriptor QuitConfirmScene[YesNoSceneRows];
+extern const ObjectDescriptor ResetConfirmScene[YesNoSceneRows];
+enum YesNoItem : int32_t { YesItem = 0, NoItem = 1 };
+extern const ObjectRange YesNoHoverRanges[2];
+constexpr ObjectRange YesPressRange = {4, 13};
+constexpr ObjectRange NoPressRange = {15, 24};
+constexpr int YesNoFirstButtonObject = 3;
+constexpr int YesNoLastButtonObject = 24;
+struct YesNoBoxes {
+  PixelBox yes, no;
+};
+constexpr YesNoBoxes QuitConfirmBoxes = {{362, 456, 326, 372}, {377, 443, 248, 294}};
+constexpr YesNoBoxes ResetConfirmBoxes = {{362, 455, 326, 372}, {378, 444, 248, 294}};
+
+constexpr int CreditsSceneRows = 9;
+extern const ObjectDescriptor CreditsScene[CreditsSceneRows];
+constexpr int CreditsFirstPicture = 3;
+constexpr int CreditsLastPicture = 8;
+constexpr float CreditsRollSpeed = 70.0f;  // pixels per second, upwards
+constexpr int CreditsStillFrames = 3;      // frames whose time does not count
+constexpr float CreditsFadeTime = 95.0f;
+constexpr float CreditsEndTime = 102.0f;
+constexpr const char* CreditsMovie = "data//movies//Zelvane_Exit.bik";
+constexpr const char* CreditsTrack = "kett_vandryrmxinst.kfa";
+
+// ---- Results screen
+
+constexpr int ResultsSceneRows = 23;
+extern const ObjectDescriptor ResultsScene[ResultsSceneRows];
+constexpr int ResultsCursorObject = 2;
+constexpr int ResultsFirstButtonPicture = 7;
+constexpr int ResultsLastButtonPicture = 22;
+constexpr float ResultsOffScreenY = 600.0f;  // where the pictures not in use wait
+
+enum ResultsSetIndex : int32_t {
+  ResultsPracticeSet = 0,
+  ResultsFailedSet = 1,
+  ResultsKeepUpSet = 2,
+  ResultsPassedSet = 3,
+  ResultsSetCount = 4
+};
+// What a button does to the mode before its state is entered.
+enum ResultsModeChange : int32_t {
+  ResultsSameMode = -1,
+  ResultsNextMode = -2,  // the next mode of the ladder; offered only below keep-up
+};
+struct ResultsButton {
+  PixelBox box;
+  int32_t rollPicture, pressPicture;
+  float x, y;              // where both pictures show
+  int32_t replayFlag;      // ReplayFlag afterwards (1: the replay)
+  uint8_t clearsPassed;    // DancePassed = 0
+  uint8_t releasesClips;   // the dance's voice clips are released (all but the replay)
+  int32_t modeChange;      // ResultsSameMode, ResultsNextMode or the GameMode set
+  uint8_t opensAudition1;  // Progress.Unlocked[0] = 1
+  int32_t nextState;       // GameState
+};
+struct ResultsButtonSet {
+  int32_t background;  // object id
+  const ResultsButton* buttons;
+  int32_t count;
+};
+extern const ResultsButtonSet ResultsSets[ResultsSetCount];
+constexpr const char* ResultsFirstPassClip = "data//audio//instructor//Instr_back02.wav";
+constexpr const char* ResultsPassAgainClip = "data//audio//instructor//Instr_pos01a_nopass.wav";
+
+// ---- Free-play intro and song chooser
+
+constexpr int FreePlayIntroSceneRows = 3;
+extern const ObjectDescriptor FreePlayIntroScene[FreePlayIntroSceneRows];
+constexpr const char* FreePlayIntroClip = "data//audio//zelvane//FP_new_in.wav";
+
+constexpr int SongChooserSceneRows = 28;
+extern const ObjectDescriptor SongChooserScene[SongChooserSceneRows];
+constexpr int SongPressPicture = 3;
+constexpr int SongRollPicture = 4;
+constexpr float SongPictureHiddenY = -100.0f;
+constexpr int SongChooserFirstButtonObject = 6;
+constexpr int SongChooserLastButtonObject = 27;
+constexpr PixelSpan SongColumn = {193, 647};
+enum SongChooserItem : int32_t { SongExitItem = 0, SongLoadDanceItem = 1 };
+extern const ObjectRange SongChooserHoverRanges[2];
+// The exit's click box reaches two pixels further left than its roll-over box.
+constexpr PixelBox SongExitRollBox = {703, 769, 542, 572};
+constexpr PixelBox SongExitClickBox = {701, 769, 542, 572};
+constexpr PixelBox SongLoadDanceBox = {611, 764, 31, 54};
+extern const PressAnimation SongExitPress;
+extern const PressAnimation SongLoadDancePress;
+// Played when the load screen is opened from the song chooser.
+constexpr const char* LoadDanceTrack = "Kett_04_(Pux-13).kfa";

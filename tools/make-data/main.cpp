@@ -55,7 +55,8 @@ bool WriteBytes(const std::string& path, const void* data, size_t size) {
     std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
     return false;
   }
-  FILE* f = std::fopen(path.c_str(), "wb");
+  // The folders may exist under another spelling (the game finds names case-insensitively).
+  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "wb");
   if (!f) {
     std::fprintf(stderr, "make-data: cannot write %s\n", path.c_str());
     return false;
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   ok = makedata::WriteVideoData(target) && ok;
   ok = makedata::WriteStageAndDancerData(target) && ok;
   ok = makedata::WriteDanceData(target) && ok;
+  ok = makedata::WriteScreensData(target) && ok;
   if (!ok) return 1;
   std::printf("make-data: placeholder installation written to %s\n", target.root.c_str());
   if (makedata::KeptFileCount() > 0) {

@@ -1,0 +1,74 @@
+// The ten states no screen leads to, entered directly: the mode intros pass on to the dance in
+// their first frame with their mode set and their voice clip still playing; the placeholders
+// leave by a click in their bottom-right corner only.
+#include "audio/sound_manager.h"
+#include "frontend/menu_buttons.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "tests/support/screen_harness.h"
+
+namespace {
+
+class NeverEntered : public screentest::ScreenTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    LoadUiSounds();
+  }
+};
+
+TEST_F(NeverEntered, EachIntroShowsItsPictureForOneFrameAndStartsItsModesDance) {
+  for (const IntroScreen& screen : IntroScreens) {
+    if (!screen.voiceClip) continue;
+    SCOPED_TRACE(screen.state);
+    ForeignEntries().clear();
+    CheerSoundId = -1;
+    GameMode = -1;
+    Enter(screen.state);
+    EXPECT_TRUE(Visible(1)) << "the background";
+    EXPECT_FALSE(Visible(2)) << "no cursor";
+    ASSERT_NE(CurrentVoiceClip, -1);
+    EXPECT_TRUE(IsSoundPlaying(CurrentVoiceClip));
+    EXPECT_EQ(CheerSoundId != -1 && IsSoundPlaying(CheerSoundId), screen.crowd != 0) << "the crowd of the concerts";
+    Frame(400, 300);
+    EXPECT_EQ(GameMode, screen.mode);
+    ASSERT_EQ(ForeignEntries().size(), 1u);
+    EXPECT_EQ(ForeignEntries()[0], StateDance);
+    EXPECT_TRUE(IsSoundPlaying(CurrentVoiceClip)) << "the intro clip plays on into the dance";
+    StopSound(CurrentVoiceClip);
+    StopSound(CheerSoundId);
+  }
+}
+
+// A click at each point in the dressing room and the configure screen: only the corner (x from
+// 619, y up to 95) leads on.
+TEST_F(NeverEntered, ThePlaceholdersLeaveByTheirCornerOnly) {
+  struct Point {
+    int x, y;
+    bool leaves;
+  };
+  const Point points[] = {{619, 95, true}, {800, 0, true}, {700, 50, true}, {618, 50, false}, {700, 96, false}};
+  for (int state : {StateDressingRoom, StateConfigure}) {
+    for (const Point& p : points) {
+      SCOPED_TRACE(testing::Message() << state << " at " << p.x << "," << p.y);
+      ForeignEntries().clear();
+      Enter(state);
+      EXPECT_TRUE(Visible(2)) << "the cursor shows";
+      FinishSounds();
+      Frame(p.x, p.y, true);
+      const bool left = CurrentState != state || !ForeignEntries().empty();
+      EXPECT_EQ(left, p.leaves);
+      if (!p.leaves) continue;
+      if (state == StateDressingRoom) {
+        EXPECT_EQ(CurrentState, StateHub);
+        EXPECT_TRUE(EffectPlaying(UiGeneralClick));
+      } else {
+        ASSERT_FALSE(ForeignEntries().empty());
+        EXPECT_EQ(ForeignEntries().back(), StateOptions);
+        EXPECT_FALSE(EffectPlaying(UiGeneralClick)) << "no click sound on the way to the options";
+      }
+    }
+  }
+}
+
+}  // namespace
