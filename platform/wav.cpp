@@ -127,15 +127,17 @@ bool ReadWav(const uint8_t* data, size_t size, WavSound* out, std::string* error
     if (!body.Bytes(id, 4) || !body.U32(&chunkSize)) return Refuse(error, "a chunk header is cut short");
     const bool isData = std::memcmp(id, "data", 4) == 0;
     if (chunkSize > body.Remaining()) {
-      // A data chunk whose size runs past the end (a stream never closed, a cut download)
-      // holds the samples up to the end of the file.
+      // A data chunk whose size runs past the end (a stream never closed, a cut download, a
+      // RIFF size counted short) holds the samples up to the end of the file.
       if (isData) {
-        chunkSize = uint32_t(body.Remaining());
-      } else if (haveFormat && pcm) {
+        if (pcm) return Refuse(error, "the file has two data chunks");
+        const size_t fileLeft = size_t(data + size - body.Here());
+        pcm = body.Here();
+        pcmSize = chunkSize < fileLeft ? chunkSize : fileLeft;
         break;
-      } else {
-        return Refuse(error, "a chunk runs past the end of the file");
       }
+      if (haveFormat && pcm) break;
+      return Refuse(error, "a chunk runs past the end of the file");
     }
     ByteCursor chunk(body.Here(), chunkSize);
     if (std::memcmp(id, "fmt ", 4) == 0) {

@@ -128,6 +128,7 @@ TEST(WavReader, ReadsTheSamplesAFileHoldsWhateverItsSizesSay) {
       {"data size 2147479588", riffSize(Riff(Cat(fmt16, SizedChunk("data", 2147479588u, PcmData16({4, 5})))), 2147479588u),
        {4, 5}},
       {"data cut in a sample: the torn sample dropped", Riff(Cat(fmt16, SizedChunk("data", 64, Bytes{6, 0, 7}))), {6}},
+      {"RIFF size counted short of the samples", riffSize(canonical, uint32_t(canonical.size() - 8 - 4)), {1, -2, 3}},
       {"odd LIST chunk without its pad byte before the data",
        Riff(Cat(Cat(fmt16, Chunk("LIST", Bytes{1, 2, 3}, false)), Chunk("data", PcmData16({8})))), {8}},
       {"odd 8-bit data without its pad byte before a LIST chunk",
