@@ -25,6 +25,7 @@
 #include "render/formats/3ds.h"
 #include "render/formats/dancer_pack.h"
 #include "render/lights.h"
+#include "render/particles.h"
 #include "render/textures.h"
 #include "render/scene.h"
 #include "render/scene_objects.h"
@@ -32,6 +33,7 @@
 #include "shell/app.h"
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
+#include "shell/random.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/model_fixtures.h"
 
@@ -177,5 +179,54 @@ void DanceWorldPass(benchmark::State& state) {
   testsupport::CloseTestWindow();
 }
 BENCHMARK(DanceWorldPass)->Unit(benchmark::kMillisecond);
+
+// The free-play emitter (preset 0 at (0, 5, -16)) full of particles, drawn from the dance camera
+// and swapped; the random seed is fixed, so every build sees the same particles.
+void FreePlayParticlesPass(benchmark::State& state) {
+  if (!testsupport::HaveDisplay()) {
+    state.SkipWithError("no DISPLAY: the particles need an X server");
+    return;
+  }
+  if (!testsupport::OpenGameTestWindow("particles pass")) {
+    testsupport::CloseTestWindow();
+    state.SkipWithError("no window with an OpenGL context");
+    return;
+  }
+  CurrentState = StateFreePlay;
+  auto* camera = new DanceCamera;
+  camera->id = 0;
+  RegisterObject(camera);
+  AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
+  ApplyLights(0.0f);
+  const GLuint flare = CheckerTexture();
+  SeedRandom(12345);
+  auto* emitter = new ParticleEmitter;
+  emitter->id = 1;
+  ApplyEmitterPresetSettings(emitter, 0, 0.0f, 5.0f, -16.0f);
+  emitter->SetTexture(flare);
+  RegisterObject(emitter);
+  for (int i = 0; i < 200; ++i) emitter->Animate(1.0f / 60.0f);  // the pool fills
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  RenderScene();
+  glFinish();
+  const uint32_t picture = PictureChecksum();
+  plat::SwapGameWindow();
+
+  double cpu = 0.0;
+  for (auto _ : state) {
+    const double before = ThreadCpuSeconds();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderScene();
+    plat::SwapGameWindow();
+    cpu += ThreadCpuSeconds() - before;
+  }
+  state.counters["main_cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["picture"] = double(picture);
+  ClearScene();
+  glDeleteTextures(1, &flare);
+  testsupport::CloseTestWindow();
+}
+BENCHMARK(FreePlayParticlesPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
