@@ -2,9 +2,6 @@
 // here when the screen's own file defines it).
 #include "frontend/screens.h"
 
-// Filled in by the load screen (frontend/load_screen).
-void LoadScreenEnter() {}
-void LoadScreenFrame(float) {}
 // Filled in by the options screen (frontend/options).
 void OptionsEnter() {}
 void OptionsFrame(float) {}
@@ -20,9 +17,3 @@ void VideoVaultFrame(float) {}
 // Filled in by the help screen (frontend/help).
 void HelpEnter() {}
 void HelpFrame(float) {}
-// Filled in by the save-game screen (frontend/save_screens).
-void SaveGameEnter() {}
-void SaveGameFrame(float) {}
-// Filled in by the save-dance screen (frontend/save_screens).
-void SaveDanceEnter() {}
-void SaveDanceFrame(float) {}

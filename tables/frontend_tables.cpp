@@ -576,3 +576,109 @@ const ObjectDescriptor SongChooserScene[28] = {
 const ObjectRange SongChooserHoverRanges[2] = {{6, 6}, {17, 17}};
 const PressAnimation SongExitPress = {7, 16, StateHub};
 const PressAnimation SongLoadDancePress = {18, 27, StateLoadScreen};
+
+// ---- Load screen, save-game and save-dance screens
+
+// A screen picture, and the 11 pictures of a standard button at one place.
+#define SAVED_FILES_SPRITE(x, y, z, file) \
+  { 0, KindSprite, 0, nullptr, nullptr, x, y, z, SpriteScreen, 3.09f, file }
+#define SAVED_FILES_BUTTON(path, x, y, z)                                                              \
+  SAVED_FILES_SPRITE(x, y, z, path "0001.gym"), SAVED_FILES_SPRITE(x, y, z, path "0002.gym"),          \
+      SAVED_FILES_SPRITE(x, y, z, path "0003.gym"), SAVED_FILES_SPRITE(x, y, z, path "0004.gym"),      \
+      SAVED_FILES_SPRITE(x, y, z, path "0005.gym"), SAVED_FILES_SPRITE(x, y, z, path "0006.gym"),      \
+      SAVED_FILES_SPRITE(x, y, z, path "0007.gym"), SAVED_FILES_SPRITE(x, y, z, path "0008.gym"),      \
+      SAVED_FILES_SPRITE(x, y, z, path "0009.gym"), SAVED_FILES_SPRITE(x, y, z, path "0010.gym"),      \
+      SAVED_FILES_SPRITE(x, y, z, path "0011.gym")
+#define SAVED_FILES_CAMERA \
+  { 0, KindCamera, 0, nullptr, nullptr, 0, 0, 0, 0, 0.0f, nullptr }
+
+const char* const SavedFilesMusicTrack = "Kett_04_(Pux-13).kfa";
+
+const ObjectDescriptor LoadScreenScene[LoadScreenRows] = {
+    SAVED_FILES_CAMERA,                                                     // 0
+    SAVED_FILES_SPRITE(0, 0, -1, "data//zd_load.jpg"),                      // 1 background
+    SAVED_FILES_SPRITE(400, 300, 1, "data//cursor.tga"),                    // 2 cursor
+    SAVED_FILES_SPRITE(745, 414, -1, "data//scroll.tga"),                   // 3 game list thumb
+    SAVED_FILES_SPRITE(745, 176, -1, "data//scroll.tga"),                   // 4 dance list thumb
+    SAVED_FILES_SPRITE(36, 600, -1, "data//load_and_save_list_high.tga"),   // 5 roll-over marker
+    SAVED_FILES_SPRITE(36, 600, -1, "data//load_and_save_list_roll.tga"),   // 6 selection marker
+    SAVED_FILES_BUTTON("data//Lobby//exit//exit", 610, 440, -1),            // 7-17 back
+    SAVED_FILES_BUTTON("data//Common//load//load", 492, -1, -1),            // 18-28 load
+    SAVED_FILES_BUTTON("data//Common//delete//delete", 561, -2, -1),        // 29-39 delete
+    SAVED_FILES_SPRITE(0, 0, 0, "data//delete_dance.jpg"),                  // 40 confirm: a dance
+    SAVED_FILES_SPRITE(0, 0, 0, "data//delete_game.jpg"),                   // 41 confirm: a game
+    SAVED_FILES_BUTTON("data//Common//Yes//Yes", 280, 288, 0),              // 42-52 Yes
+    SAVED_FILES_BUTTON("data//Common//no//no", 279, 211, 0),                // 53-63 No
+    SAVED_FILES_SPRITE(0, 0, 0, "data//zd_loading.jpg"),                    // 64 loading picture
+    SAVED_FILES_SPRITE(466, 59, 0, "data//dot1.bmp"),                       // 65-67 loading dots
+    SAVED_FILES_SPRITE(483, 59, 0, "data//dot2.bmp"),
+    SAVED_FILES_SPRITE(501, 59, 0, "data//dot3.bmp"),
+};
+
+const ObjectRange LoadScreenHoverRanges[LoadScreenItemCount] = {{7, 7}, {18, 18}, {29, 29}, {42, 42}, {53, 53}};
+
+const LoadScreenBoxes LoadBoxes = {
+    {363, 455, 326, 372},  // Yes
+    {378, 442, 248, 294},  // No
+    {703, 769, 548, 567},  // back, roll-over
+    {706, 769, 548, 567},  // back, click
+    {512, 605, 13, 49},    // load
+    {622, 762, 13, 49},    // delete
+    {37, 739, 287, 449},   // game rows
+    {37, 739, 62, 224},    // dance rows
+    {741, 764, 433, 449},  // game list up
+    {741, 764, 281, 304},  // game list down
+    {741, 764, 201, 229},  // dance list up
+    {741, 764, 51, 74},    // dance list down
+};
+
+#define SAVE_SCREEN_ROWS(background, backX, overwrite, remove)                  \
+  SAVED_FILES_CAMERA,                                                           \
+      SAVED_FILES_SPRITE(0, 0, -1, background),                                 \
+      SAVED_FILES_SPRITE(400, 300, 1, "data//cursor.tga"),                      \
+      SAVED_FILES_SPRITE(745, 414, -1, "data//scroll.tga"),                     \
+      SAVED_FILES_SPRITE(800, 176, -1, "data//scroll.tga"),                     \
+      SAVED_FILES_SPRITE(36, 600, -1, "data//load_and_save_list_high.tga"),     \
+      SAVED_FILES_SPRITE(36, 600, -1, "data//load_and_save_list_roll.tga"),     \
+      SAVED_FILES_BUTTON("data//Lobby//exit//exit", backX, 440, -1),            \
+      SAVED_FILES_BUTTON("data//Common//save//save", 483, 127, -1),             \
+      SAVED_FILES_BUTTON("data//Common//delete//delete", 564, 127, -1),         \
+      SAVED_FILES_SPRITE(36, 195, -1, "data//save_cursor.tga"),                 \
+      SAVED_FILES_SPRITE(0, 0, 0, overwrite), SAVED_FILES_SPRITE(0, 0, 0, remove), \
+      SAVED_FILES_BUTTON("data//Common//Yes//Yes", 280, 288, 0),                \
+      SAVED_FILES_BUTTON("data//Common//no//no", 279, 211, 0)
+
+// 0 camera, 1 background, 2 cursor, 3 list thumb, 4 an unused thumb at the right edge, 5 and 6
+// the list markers, 7-17 back, 18-28 save, 29-39 delete, 40 caret, 41 overwrite picture, 42 delete
+// picture, 43-53 Yes, 54-64 No.
+const ObjectDescriptor SaveGameScene[SaveScreenRows] = {
+    SAVE_SCREEN_ROWS("data//zd_savegame.jpg", 610, "data//save_over_game.jpg", "data//delete_game.jpg")};
+const ObjectDescriptor SaveDanceScene[SaveScreenRows] = {
+    SAVE_SCREEN_ROWS("data//zd_savedance.jpg", 608, "data//save_over_dance.jpg", "data//delete_dance.jpg")};
+
+const ObjectRange SaveScreenHoverRanges[SaveScreenItemCount] = {{7, 7}, {18, 18}, {29, 29}, {43, 43}, {54, 54}};
+
+const SaveScreenBoxes SaveGameBoxes = {
+    {362, 456, 0, 600},    // the answers' column, roll-over
+    {365, 465, 0, 600},    // the answers' column, click
+    {0, 800, 326, 372},    // Yes (its height within the column)
+    {377, 443, 248, 294},  // No
+    {703, 769, 542, 572},  // back, roll-over
+    {706, 769, 542, 572},  // back, click
+    {0, 800, 142, 178},    // the button band
+    {626, 764, 142, 178},  // delete
+    {503, 593, 142, 178},  // save
+    {37, 739, 287, 449},   // list rows
+    {741, 764, 435, 450},  // up arrow
+    {741, 764, 287, 301},  // down arrow
+};
+const SaveScreenBoxes SaveDanceBoxes = {
+    {365, 456, 0, 600},   {365, 456, 0, 600},   {0, 800, 326, 372},   {377, 443, 248, 294},
+    {703, 769, 542, 572}, {706, 769, 542, 572}, {0, 800, 144, 178},   {626, 764, 144, 178},
+    {503, 593, 144, 178}, {37, 739, 287, 449},  {741, 764, 435, 450}, {741, 764, 287, 301},
+};
+
+#undef SAVE_SCREEN_ROWS
+#undef SAVED_FILES_CAMERA
+#undef SAVED_FILES_BUTTON
+#undef SAVED_FILES_SPRITE

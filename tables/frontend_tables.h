@@ -319,3 +319,75 @@ extern const PressAnimation SongExitPress;
 extern const PressAnimation SongLoadDancePress;
 // Played when the load screen is opened from the song chooser.
 constexpr const char* LoadDanceTrack = "Kett_04_(Pux-13).kfa";
+
+// ---- Load screen
+
+constexpr int LoadScreenRows = 68;
+extern const ObjectDescriptor LoadScreenScene[LoadScreenRows];
+// The music of the load and save screens, in the music folder.
+extern const char* const SavedFilesMusicTrack;
+
+// Object ids of the load screen.
+enum LoadScreenObject : int32_t {
+  LoadGameThumb = 3,
+  LoadDanceThumb = 4,
+  ListHoverMarker = 5,     // the row under the cursor (load and save screens)
+  ListSelectionMarker = 6, // the row chosen (load and save screens)
+  LoadBackButton = 7,
+  LoadLoadButton = 18,
+  LoadDeleteButton = 29,
+  LoadDeleteDancePicture = 40,
+  LoadDeleteGamePicture = 41,
+  LoadYesButton = 42,
+  LoadNoButton = 53,
+  LoadLoadingPicture = 64,
+  LoadFirstDot = 65,
+};
+constexpr int LoadScreenItemCount = 5;  // back, load, delete, Yes, No
+extern const ObjectRange LoadScreenHoverRanges[LoadScreenItemCount];
+
+struct LoadScreenBoxes {
+  PixelBox yes, no;
+  PixelBox backRoll, backClick;
+  PixelBox load, remove;
+  PixelBox gameRows, danceRows;
+  PixelBox gameUp, gameDown, danceUp, danceDown;
+};
+extern const LoadScreenBoxes LoadBoxes;
+// The rows of each list as the cursor names them: entry = (from - y) / 24 + the list's scroll.
+constexpr int LoadGameRowsFrom = 450;
+constexpr int LoadDanceRowsFrom = 220;
+
+// ---- Save-game and save-dance screens
+
+constexpr int SaveScreenRows = 65;
+extern const ObjectDescriptor SaveGameScene[SaveScreenRows];
+extern const ObjectDescriptor SaveDanceScene[SaveScreenRows];
+
+enum SaveScreenObject : int32_t {
+  SaveListThumb = 3,
+  SaveBackButton = 7,
+  SaveSaveButton = 18,
+  SaveDeleteButton = 29,
+  SaveCaret = 40,
+  SaveOverwritePicture = 41,
+  SaveDeletePicture = 42,
+  SaveYesButton = 43,
+  SaveNoButton = 54,
+};
+constexpr int SaveScreenItemCount = 5;  // back, save, delete, Yes, No
+extern const ObjectRange SaveScreenHoverRanges[SaveScreenItemCount];
+
+// The two screens' boxes differ in a few pixels.
+struct SaveScreenBoxes {
+  PixelBox answerRoll, answerClick;  // the Yes/No column: an x range over the whole height
+  PixelBox yes, no;                  // within the column (Yes: its height only)
+  PixelBox backRoll, backClick;
+  PixelBox band;                     // the save and delete buttons' row
+  PixelBox remove, save;             // within the band
+  PixelBox rows;
+  PixelBox up, down;
+};
+extern const SaveScreenBoxes SaveGameBoxes;
+extern const SaveScreenBoxes SaveDanceBoxes;
+constexpr int SaveRowsFrom = 450;

@@ -83,6 +83,9 @@ std::vector<std::string> PictureFiles() {
   add(ResultsScene, ResultsSceneRows);
   add(FreePlayIntroScene, FreePlayIntroSceneRows);
   add(SongChooserScene, SongChooserSceneRows);
+  add(LoadScreenScene, LoadScreenRows);
+  add(SaveGameScene, SaveScreenRows);
+  add(SaveDanceScene, SaveScreenRows);
   for (const HubModeButton& mode : HubModeButtons)
     for (int n = 1; n <= ButtonPictureCount; ++n) {
       char name[128];

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tables/frontend_tables.h"
 #include "tables/gameplay_tables.h"
 #include "tools/make-data/make_data.h"
 #include "tools/make-data/sounds.h"
@@ -11,33 +12,31 @@
 namespace makedata {
 namespace {
 
+// How each interface effect sounds, by its index in the front end's table of names.
 struct UiEffect {
-  const char* name;
   int kind;
   double seconds;
 };
-
-// The interface effects, "data//audio//SFX//" + name + ".wav", in the order the title loads them.
-const UiEffect UiEffects[] = {
-    {"General_Roll", ToneRoll, 0.12},
-    {"General_Click", ToneClick, 0.10},
-    {"main_hub_Roll", ToneNamedKinds + 0, 0.15},
-    {"main_hub_Click", ToneNamedKinds + 3, 0.12},
-    {"orbit_arrow_Click", ToneNamedKinds + 5, 0.10},
-    {"orbit_arrow_roll", ToneNamedKinds + 7, 0.12},
-    {"orbit_choose_button_Click", ToneNamedKinds + 9, 0.15},
-    {"orbit_locked_Click", ToneBuzz, 0.20},
-    {"orbit_object_stop", ToneNamedKinds + 2, 0.15},
-    {"orbit_rotate", ToneNamedKinds + 11, 0.40},
-    {"orbit_portrait_Click", ToneNamedKinds + 14, 0.12},
-    {"orbit_portrait_roll", ToneNamedKinds + 16, 0.12},
-    {"quiz_answer_roll", ToneNamedKinds + 18, 0.12},
-    {"quiz_correct_answer", ToneChime, 0.8},
-    {"quiz_wrong_answer", ToneCriticism, 0.6},
-    {"quiz_next_click", ToneNamedKinds + 20, 0.10},
-    {"quiz_next_roll", ToneNamedKinds + 22, 0.12},
-    {"quiz_you_win", TonePraise, 1.5},
-    {"quiz_you_lose", ToneBuzz, 1.2},
+const UiEffect UiEffects[UiSoundCount] = {
+    {ToneRoll, 0.12},               // General_Roll
+    {ToneClick, 0.10},              // General_Click
+    {ToneNamedKinds + 0, 0.15},     // main_hub_Roll
+    {ToneNamedKinds + 3, 0.12},     // main_hub_Click
+    {ToneNamedKinds + 5, 0.10},     // orbit_arrow_Click
+    {ToneNamedKinds + 7, 0.12},     // orbit_arrow_roll
+    {ToneNamedKinds + 9, 0.15},     // orbit_choose_button_Click
+    {ToneBuzz, 0.20},               // orbit_locked_Click
+    {ToneNamedKinds + 2, 0.15},     // orbit_object_stop
+    {ToneNamedKinds + 11, 0.40},    // orbit_rotate
+    {ToneNamedKinds + 14, 0.12},    // orbit_portrait_Click
+    {ToneNamedKinds + 16, 0.12},    // orbit_portrait_roll
+    {ToneNamedKinds + 18, 0.12},    // quiz_answer_roll
+    {ToneChime, 0.8},               // quiz_correct_answer
+    {ToneCriticism, 0.6},           // quiz_wrong_answer
+    {ToneNamedKinds + 20, 0.10},    // quiz_next_click
+    {ToneNamedKinds + 22, 0.12},    // quiz_next_roll
+    {TonePraise, 1.5},              // quiz_you_win
+    {ToneBuzz, 1.2},                // quiz_you_lose
 };
 
 struct Song {
@@ -68,9 +67,9 @@ constexpr double SongSeconds = 48.0;
 
 bool WriteAudioData(const Target& target) {
   bool ok = true;
-  for (const UiEffect& e : UiEffects) {
-    std::string path = GameFilePath(target.mediaRoot, std::string("data//audio//SFX//") + e.name + ".wav");
-    ok = WriteToneWav(path, e.seconds, e.kind) && ok;
+  for (int i = 0; i < UiSoundCount; ++i) {
+    std::string path = GameFilePath(target.mediaRoot, std::string(UiSoundFolder) + UiSoundNames[i] + ".wav");
+    ok = WriteToneWav(path, UiEffects[i].seconds, UiEffects[i].kind) && ok;
   }
   ok = WriteToneWav(GameFilePath(target.mediaRoot, "data//audio//cheer.wav"), 6.0, ToneCrowd) && ok;
 

@@ -21,6 +21,7 @@ bool WriteVideoData(const Target& target);
 bool WriteStageAndDancerData(const Target& target);
 bool WriteDanceData(const Target& target);
 bool WriteScreensData(const Target& target);  // title, hub, intros, quit, credits, reset, results, song chooser
+bool WriteSavedFilesData(const Target& target);  // the load and save screens
 
 // Helpers shared by the writers.
 // True when a file is already at path: the writers never replace a file, so a picture or clip the
