@@ -3,6 +3,7 @@
 // come from the gameplay tables, so a clip added there gets its placeholder here.
 #include <string>
 
+#include "gameplay/move_table.h"
 #include "tables/gameplay_tables.h"
 #include "tools/make-data/make_data.h"
 #include "tools/make-data/pictures.h"
@@ -11,12 +12,60 @@
 namespace makedata {
 namespace {
 
-constexpr int LaneSymbolSize = 32;  // fits between the lanes' x positions
 constexpr int MeterWidth = 64;
 constexpr int MeterHeight = 256;
 
 bool LanePicture(const Target& target, const char* gamePath, int width, int height) {
   return WritePlaceholderPicture(GameFilePath(target.root, gamePath), width, height, BaseName(gamePath));
+}
+
+// The lane symbols' sprites stand at only three x places (Up, Down and Space share one), so, as
+// in the game's own pictures, each lane's symbol sits at its own place inside a wide transparent
+// picture: the five lanes then show side by side, Left, Up, Down, Right, Space, 46 pixels apart.
+constexpr int LanePictureWidth = 256;
+constexpr int LaneSymbolSize = 32;
+constexpr int LaneColumnStep = 46;
+constexpr int LaneLeft = ButtonLeft - 1, LaneSpace = ButtonSpace - 1;
+constexpr int LaneScreenOrder[LaneCount] = {1, 2, 0, 3, 4};  // Up, Down, Left, Right, Space
+const char* const LaneSymbolLabels[LaneCount] = {"UP", "DN", "LT", "RT", "SPACE"};
+
+// The symbol's colour is the one its file names: g(reen) hit, r(ed) missed, y(ellow), b(lue) and
+// o(range) pending.
+void LaneColour(const char* gamePath, uint8_t rgb[3]) {
+  const std::string name = BaseName(gamePath);
+  const char letter = name.empty() ? 'y' : name.back();
+  const uint8_t colours[][4] = {{'g', 40, 190, 60}, {'r', 210, 40, 40}, {'y', 230, 200, 40},
+                                {'b', 50, 90, 220}, {'o', 240, 140, 30}};
+  for (const auto& c : colours) {
+    if (c[0] != letter) continue;
+    rgb[0] = c[1], rgb[1] = c[2], rgb[2] = c[3];
+    return;
+  }
+  rgb[0] = rgb[1] = rgb[2] = 200;
+}
+
+bool LaneSymbolPicture(const Target& target, const char* gamePath, int lane) {
+  const int left = static_cast<int>(LaneSymbolX[LaneLeft]) + LaneScreenOrder[lane] * LaneColumnStep;
+  const int offset = left - static_cast<int>(LaneSymbolX[lane]);
+  const int symbolWidth = lane == LaneSpace ? 2 * LaneSymbolSize : LaneSymbolSize;
+  Picture picture;
+  picture.width = LanePictureWidth;
+  picture.height = LaneSymbolSize;
+  picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);  // clear
+  const Picture symbol = MakeLabelPicture(symbolWidth, LaneSymbolSize, LaneSymbolLabels[lane]);
+  uint8_t colour[3];
+  LaneColour(gamePath, colour);
+  const uint8_t* edge = symbol.rgba.data();  // the border's colour, at the top left
+  for (int y = 0; y < symbol.height; ++y)
+    for (int x = 0; x < symbol.width && offset + x < picture.width; ++x) {
+      const uint8_t* from = &symbol.rgba[(static_cast<size_t>(y) * symbol.width + x) * 4];
+      uint8_t* to = &picture.rgba[(static_cast<size_t>(y) * picture.width + offset + x) * 4];
+      const bool label = from[0] == 255 && from[1] == 255 && from[2] == 255;
+      const bool border = from[0] == edge[0] && from[1] == edge[1] && from[2] == edge[2];
+      for (int k = 0; k < 3; ++k) to[k] = label ? 255 : border ? colour[k] / 2 : colour[k];
+      to[3] = 255;
+    }
+  return WritePicture(GameFilePath(target.root, gamePath), picture);
 }
 
 bool Clip(const Target& target, const char* gamePath, double seconds, int kind) {
@@ -42,10 +91,10 @@ int PoolTone(int pool) {
 bool WriteDanceData(const Target& target) {
   bool ok = true;
   for (int lane = 0; lane < LaneCount; ++lane) {
-    ok = LanePicture(target, LaneHitTextureFiles[lane], LaneSymbolSize, LaneSymbolSize) && ok;
-    ok = LanePicture(target, LaneMissedTextureFiles[lane], LaneSymbolSize, LaneSymbolSize) && ok;
+    ok = LaneSymbolPicture(target, LaneHitTextureFiles[lane], lane) && ok;
+    ok = LaneSymbolPicture(target, LaneMissedTextureFiles[lane], lane) && ok;
     for (int set = 0; set < LanePendingSetCount; ++set)
-      ok = LanePicture(target, LanePendingTextureFiles[set][lane], LaneSymbolSize, LaneSymbolSize) && ok;
+      ok = LaneSymbolPicture(target, LanePendingTextureFiles[set][lane], lane) && ok;
   }
   for (const char* meter : MeterPictureFiles) ok = LanePicture(target, meter, MeterWidth, MeterHeight) && ok;
 
