@@ -5,9 +5,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "audio/music_track.h"
+#include "audio/sound_manager.h"
+#include "gameplay/voice_feedback.h"
+#include "tests/support/mpeg_audio_files.h"
+#include "tests/support/paths.h"
+#include "tests/support/silent_sound.h"
+#include "tests/support/wave_files.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/display.h"
@@ -188,6 +196,77 @@ TEST_F(MainLoopTest, EscWithThePauseOpenOnlySkipsAFrame) {
   EXPECT_FALSE(MainLoopPass());
   EXPECT_TRUE(framesSeen.empty());
   EXPECT_EQ(PauseMenuState, PauseHelp);
+}
+
+// The Esc pause on real sounds over the silent mixer: the crowd loop goes, the song and the one
+// dance voice clip that is playing pause, and nothing of that happens outside the dance states.
+class EscPauseSound : public MainLoopTest {
+ protected:
+  void SetUp() override {
+    MainLoopTest::SetUp();
+    ASSERT_TRUE(folder_.Enter(""));
+    const std::string dir = folder_.Path();
+    const std::vector<uint8_t> song = testsupport::MakeMpegTone(2.0).bytes;
+    ASSERT_FALSE(song.empty()) << "no MPEG audio encoder in FFmpeg";
+    ASSERT_TRUE(testsupport::WriteFileBytes(dir + "/data/audio/music/song.kfa", song));
+    const std::vector<uint8_t> clip = testsupport::MakeWave16(44100, 1, testsupport::RampSamples(44100));
+    for (const char* name : {"cheer", "voice"})
+      ASSERT_TRUE(testsupport::WriteFileBytes(dir + "/media/data/audio/" + name + ".wav", clip));
+    ASSERT_TRUE(testsupport::UseMediaRootSettings(dir + "/tanzora.cfg", dir + "/media/"));
+    ASSERT_NO_FATAL_FAILURE(testsupport::StartSilentSound());
+  }
+  void TearDown() override {
+    for (int32_t* clip : Clips()) *clip = -1;
+    LastPraise = LastCriticism = -1;
+    testsupport::StopSilentSound();
+    ASSERT_TRUE(folder_.Leave());
+    MainLoopTest::TearDown();
+  }
+  static std::vector<int32_t*> Clips() {
+    return {&CriticismClips[3], &PraiseClips[5], &OutroClip, &LevelUpClip, &LevelDownClip};
+  }
+  testsupport::TestFolder folder_;
+};
+
+TEST_F(EscPauseSound, TheCrowdGoesAndTheSongAndThePlayingVoiceClipPause) {
+  for (int state : {StateDance, StateFreePlay, StateHub}) {
+    for (size_t playing = 0; playing < Clips().size(); ++playing) {
+      SCOPED_TRACE(testing::Message() << "state " << state << ", clip " << playing);
+      LastCriticism = 3;
+      LastPraise = 5;
+      for (int32_t* clip : Clips()) *clip = LoadSound(0, "data//audio//voice.wav");
+      const int32_t voice = *Clips()[playing];
+      PlaySound(voice, ChannelDanceVoice, 0);
+      PlayTrack("song.kfa");
+      CheerFadeIn = 0;
+      PlayCheer();
+      const int cheer = CheerSoundId;
+      ASSERT_TRUE(IsSoundPlaying(voice));
+      ASSERT_TRUE(IsSoundPlaying(TrackSoundId));
+      ASSERT_NE(FindSound(cheer), nullptr);
+
+      CurrentState = state;
+      PauseMenuState = PauseNone;
+      // The sound device's own arrival is a window message of its own: it goes first.
+      plat::WindowEvent event;
+      while (plat::PollWindowEvent(&event)) {
+      }
+      PressEscAndDrawOneFrame();
+      EXPECT_FALSE(MainLoopPass());
+      const bool dance = state != StateHub;
+      EXPECT_EQ(FindSound(cheer) == nullptr, dance) << "the crowd loop";
+      EXPECT_EQ(IsSoundPaused(TrackSoundId), dance) << "the song";
+      EXPECT_EQ(IsSoundPaused(voice), dance) << "the playing voice clip";
+      for (int32_t* clip : Clips()) {
+        if (*clip == voice) continue;
+        EXPECT_FALSE(IsSoundPaused(*clip)) << "a clip that was not playing stays as it was";
+      }
+      EXPECT_TRUE(MainLoopPass());  // the next frame sees Esc let go
+      KillAllSounds();
+      ResetMusicTrackForTests();
+      CheerSoundId = -1;
+    }
+  }
 }
 
 TEST_F(MainLoopTest, EscTakenByTheScreenNeverReachesTheLoop) {
