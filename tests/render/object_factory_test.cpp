@@ -127,7 +127,7 @@ TEST_F(Factory, UnknownPictureTypeStopsTheProgram) {
         }
         std::exit(8);
       },
-      ::testing::ExitedWithCode(1), "");
+      ::testing::ExitedWithCode(1), "\\[Unknown File Extension\\] data//picture\\.png \\(Error #-1\\)");
 }
 
 TEST_F(Factory, DancerTextureListsStopAtTheEndOfThePairList) {
@@ -141,11 +141,31 @@ TEST_F(Factory, DancerTextureListsStopAtTheEndOfThePairList) {
       {16, 8, 0}, {-1, 4, 0}, {17, 4, 0},  // no list, or no such row
   };
   for (const auto& c : cases) EXPECT_EQ(DancerTexturePairCount(c.row, c.wanted), c.got) << "row " << c.row;
-  for (int i = 0; i < ModelTableSize; ++i) {
-    const ModelEntry& entry = ModelTable[i];
-    if (!entry.textures) continue;
-    EXPECT_EQ(entry.textures + entry.textureCount, ModelTexturePairs + ModelTexturePairCount) << "row " << i;
+  // Each row's list begins at its own pair of the shared list of 36 and runs to that list's end.
+  const struct {
+    int row;
+    const char* first;
+    uint32_t loader;
+    uint32_t count;
+  } rows[] = {
+      {0, "data/asian-boy.bmp", LoaderBmp, 23},     {1, "data/black-girl-1.bmp", LoaderBmp, 27},
+      {2, "data/asian-boy.bmp", LoaderBmp, 23},     {3, "data/black-girl-1.bmp", LoaderBmp, 27},
+      {4, "data/Backgrou.tga", LoaderTga, 35},      {5, "data/ceiling-tile.bmp", LoaderBmp, 28},
+      {6, "data/ceiling-tile.bmp", LoaderBmp, 36},  {7, "data/back-up-dancer.bmp", LoaderBmp, 20},
+      {8, "data/choreog1.bmp", LoaderBmp, 19},      {9, "data/asian-boy.bmp", LoaderBmp, 23},
+      {10, "data/black-girl-1.bmp", LoaderBmp, 27}, {11, "data/latina-girl1.bmp", LoaderBmp, 24},
+      {12, "data/zelvblink0.bmp", LoaderBmp, 18},   {13, "data/danceinst1.bmp", LoaderBmp, 2},
+      {14, "data/choreog1.bmp", LoaderBmp, 19},     {15, "data/zelvblink0.bmp", LoaderBmp, 10},
+  };
+  for (const auto& r : rows) {
+    const ModelEntry& entry = ModelTable[r.row];
+    ASSERT_NE(entry.textures, nullptr) << "row " << r.row;
+    EXPECT_STREQ(entry.textures[0].fileName, r.first) << "row " << r.row;
+    EXPECT_EQ(entry.textures[0].loaderType, r.loader) << "row " << r.row;
+    EXPECT_EQ(entry.textureCount, r.count) << "row " << r.row;
+    EXPECT_STREQ(entry.textures[entry.textureCount - 1].fileName, "data/env3.bmp") << "row " << r.row;
   }
+  EXPECT_EQ(ModelTable[16].textures, nullptr);
   EXPECT_STREQ(ModelTable[4].files[0], "data/Stage1-14.3ds");
   EXPECT_STREQ(ModelTable[4].textures[0].fileName, "data/Backgrou.tga");
   EXPECT_EQ(ModelTable[4].textures[0].loaderType, LoaderTga);
