@@ -84,6 +84,35 @@ TEST_F(MoveTableTest, BanksShareIdsLengthsAndCodesAndRowsBeyondStayEmpty) {
   EXPECT_NE(a.endZ - a.startZ, b.endZ - b.startZ);
 }
 
+// A few rows by value: their length, their keys beat by beat, and each bank's displacement, so a
+// swapped field or argument anywhere between the definitions and the table shows.
+TEST_F(MoveTableTest, RowsHoldTheirLengthKeysAndEachBanksDisplacement) {
+  const struct {
+    int id;
+    float duration;
+    int buttons[9];
+    float delta[3][2];  // dx, dz of banks 0, 1, 2
+  } rows[] = {
+      {4, 4, {5, 0, 0, 3, 0, 0, 5, 0, 0}, {{-14.909f, -7.048f}, {-16.691f, -7.891f}, {-15.358f, -7.261f}}},
+      {10, 5, {2, 3, 0, 5, 0, 0, 2, 3, 0}, {{-2.120f, 1.209f}, {-0.064f, 0.158f}, {-2.183f, 1.245f}}},
+      {29, 4, {1, 0, 0, 1, 0, 0, 3, 4, 0}, {{3.325f, -9.221f}, {-2.315f, 4.490f}, {3.426f, -9.499f}}},
+      {52, 10, {2, 3, 4, 3, 0, 0, 3, 0, 0}, {{-14.663f, -10.035f}, {-14.885f, 5.458f}, {-15.105f, -10.338f}}},
+      {66, 3, {2, 0, 0, 2, 0, 0, 2, 0, 0}, {{7.913f, 95.200f}, {8.859f, 106.579f}, {8.152f, 98.070f}}},
+      {77, 13, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {{-27.476f, 4.300f}, {-30.761f, 4.814f}, {-28.305f, 4.429f}}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.id);
+    for (int bank = 0; bank < MoveBankCount; ++bank) {
+      const MoveRecord& m = MoveTable[r.id + MoveBankSize * bank];
+      EXPECT_EQ(m.id, r.id);
+      EXPECT_FLOAT_EQ(m.duration, r.duration);
+      for (int i = 0; i < 9; ++i) EXPECT_EQ(m.buttons[i], r.buttons[i]) << "key " << i;
+      EXPECT_NEAR(m.endX - m.startX, r.delta[bank][0], 1e-3) << "bank " << bank;
+      EXPECT_NEAR(m.endZ - m.startZ, r.delta[bank][1], 1e-3) << "bank " << bank;
+    }
+  }
+}
+
 TEST_F(MoveTableTest, RebuildKeepsRequiredButtonsAndGivesTheSameRows) {
   MoveTable[10].requiredButtons = 4;
   MoveRecord before = MoveTable[10];
