@@ -311,6 +311,40 @@ TEST_F(JudgeTest, PassedAuditionPlaysItsOutroAndFailedOneReacts) {
   }
 }
 
+TEST_F(JudgeTest, APracticeChartEndsWithItsOutroAndNoBonus) {
+  // The practice meter never falls, so a practice chart ends passed: its outro speaks, the lead
+  // stands idle, the partner cheers, and no points are paid; with the meter set low the outro
+  // still speaks and nobody reacts.
+  const struct {
+    int meter;
+    bool passed;
+  } cases[] = {{10, true}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.meter);
+    Start(ModePractice);
+    OutroClip = 77;
+    dancetest::QueueMoves({8, 8});
+    PlaySlot(0, {0});
+    PlaySlot(1, {Skip});  // a miss costs nothing in practice
+    EXPECT_EQ(Meter, 10);
+    Meter = c.meter;
+    const int before = Score;
+    dancetest::Frame(FrameDt);
+    EXPECT_EQ(DancePhase, PhaseAfterSong);
+    EXPECT_EQ(DancePassed, c.passed ? 1 : 0);
+    EXPECT_EQ(Score, before);
+    EXPECT_EQ(dancetest::CountCalls("voice 77"), 1);
+    EXPECT_FALSE(dancetest::Called("cheer"));
+    EXPECT_EQ(dancetest::Called("next 3 0"), c.passed);
+    EXPECT_EQ(dancetest::Called("next 4 68"), c.passed);
+    EXPECT_FALSE(dancetest::Called("next 4 67"));
+    EXPECT_TRUE(dancetest::Called("fadeout"));
+    EXPECT_TRUE(LaneSprites.empty());
+    OutroClip = -1;
+    dancetest::End();
+  }
+}
+
 TEST_F(JudgeTest, ReplayShowsTheRecordedVerdictsAndWritesNothing) {
   Start(ModeAudition3);
   constexpr int Slots = 12;
