@@ -51,15 +51,20 @@ void SetAnimationGate(AnimationGate gate) { animationGate = gate; }
 
 void UpdateScene(float dt) {
   // The walk goes by id, looking each next id up afresh, so whatever a callback does to the
-  // registry (flagging, deleting, even clearing it) never leaves the walk on a freed entry.
+  // registry (flagging, deleting, even clearing it) never leaves the walk on a freed entry. A
+  // callback that changed the state cleared the scene: the walk ends there, and the new screen's
+  // objects wait for the next frame.
+  const uint32_t scene = SceneClearCount();
   auto it = SceneObjects.begin();
   while (it != SceneObjects.end()) {
     const int id = it->first;
     SceneObject* object = it->second;
     if (object->update) object->update(object, dt);
+    if (SceneClearCount() != scene) return;
     it = SceneObjects.find(id);
     if (it != SceneObjects.end() && it->second == object) {
       AnimateGated(object, dt);
+      if (SceneClearCount() != scene) return;
       it = SceneObjects.find(id);
     }
     if (it != SceneObjects.end() && it->second == object && object->deletePending) {

@@ -137,7 +137,14 @@ ObjectRegistry::iterator DeleteObject(ObjectRegistry::iterator position) {
   return next;
 }
 
+namespace {
+uint32_t sceneClears = 0;
+}  // namespace
+
+uint32_t SceneClearCount() { return sceneClears; }
+
 void ClearScene() {
+  ++sceneClears;
   auto it = SceneObjects.begin();
   while (it != SceneObjects.end()) it = DeleteObject(it);
   ReleaseAllTextures();

@@ -60,6 +60,8 @@ bool RegisterObject(SceneObject* object);
 ObjectRegistry::iterator DeleteObject(ObjectRegistry::iterator position);
 // Deletes every object in ascending id, then releases every texture of the shared list.
 void ClearScene();
+// Counts the ClearScene calls, so a walk of the registry can tell that its scene is gone.
+uint32_t SceneClearCount();
 
 DancerRegistry::iterator DeleteLeadDancerModelEntry(DancerRegistry::iterator position);
 DancerRegistry::iterator DeleteBackupDancerModelEntry(DancerRegistry::iterator position);

@@ -51,6 +51,14 @@ ObjectDescriptor Plain(UpdateCallback update = Record, float scale = 1.0f) {
   return row;
 }
 
+// What a state change from inside the walk does: the scene goes and the next screen's is built.
+void ChangeScreen(SceneObject* self, float) {
+  Updated.push_back(self->id);
+  ClearScene();
+  const ObjectDescriptor next[4] = {Plain(), Plain(), Plain(), Plain()};
+  LoadSceneObjects(next, 4);
+}
+
 std::vector<int> Ids() {
   std::vector<int> ids;
   for (auto& entry : SceneObjects) ids.push_back(entry.first);
@@ -179,6 +187,19 @@ TEST_F(SceneRegistry, DirectDeletionsInsideTheWalkAreSafe) {
   UpdateScene(0.1f);
   EXPECT_EQ(Updated, (std::vector<int>{0, 1}));
   EXPECT_TRUE(SceneObjects.empty());
+}
+
+TEST_F(SceneRegistry, AStateChangeInsideTheWalkEndsIt) {
+  // Object 1 changes the screen: the new screen's objects 2 and 3 are not updated by the walk
+  // that began on the old scene; the next frame updates all of them.
+  const ObjectDescriptor table[3] = {Plain(), Plain(ChangeScreen), Plain()};
+  LoadSceneObjects(table, 3);
+  UpdateScene(0.1f);
+  EXPECT_EQ(Updated, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Ids(), (std::vector<int>{0, 1, 2, 3}));
+  Updated.clear();
+  UpdateScene(0.1f);
+  EXPECT_EQ(Updated, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(SceneRegistry, ClearSceneKeepsTheDancerRegistries) {
