@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/debug.h"
 #include "render/formats/bmp.h"
@@ -197,4 +198,9 @@ void ReleaseAllTextures() {
     delete texture;
   }
   TextureList.clear();
+  // The slots named textures that are gone now; a draw before the next load binds no texture
+  // rather than a deleted name OpenGL may already have given to another picture.
+  std::fill(std::begin(FaceBlinkTextures), std::end(FaceBlinkTextures), 0u);
+  FaceTexture = 0;
+  std::fill(std::begin(SkinTextures), std::end(SkinTextures), 0u);
 }

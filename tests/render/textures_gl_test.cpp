@@ -163,6 +163,23 @@ TEST_F(TexturesGl, NamedBitmapsFillTheFaceAndSkinSlots) {
   EXPECT_EQ(Record("data/latino5.bmp")->refCount, 2);
 }
 
+// Emptying the list deletes the GL textures: no slot may keep a name a later draw would bind.
+TEST_F(TexturesGl, EmptyingTheListClearsTheNamedSlots) {
+  testsupport::TestPicture picture = testsupport::TwoBandPicture(8, 8, Red, Blue);
+  for (const char* name : {"data/zelvblink0.bmp", "data/zelvblink3.bmp", "data/white-dude.bmp", "data/other.bmp"})
+    ASSERT_TRUE(testsupport::WriteBmpPicture(name, picture));
+  for (const char* name : {"data/zelvblink0.bmp", "data/zelvblink3.bmp", "data/white-dude.bmp", "data/other.bmp"})
+    AcquireNamedTexture(LoaderBmp, name, false);
+  ASSERT_NE(FaceTexture, 0u);
+  ASSERT_NE(FaceBlinkTextures[5], 0u);
+  ASSERT_NE(SkinTextures[2], 0u);
+  ASSERT_NE(SkinTextures[8], 0u);
+  ReleaseAllTextures();
+  EXPECT_EQ(FaceTexture, 0u);
+  for (uint32_t name : FaceBlinkTextures) EXPECT_EQ(name, 0u);
+  for (uint32_t name : SkinTextures) EXPECT_EQ(name, 0u);
+}
+
 // Its deleted GL name is not kept: OpenGL may hand that name to another texture later, which
 // emptying the list would then delete.
 TEST_F(TexturesGl, ANamedBitmapThatDoesNotLoadLeavesNoTextureName) {
