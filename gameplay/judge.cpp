@@ -347,7 +347,9 @@ static void AfterVerdict(int j) {
     PraiseCounter = CriticismCounter = 0;
   }
 
-  if (FillerCounter > FillerAfterSuccesses && GameMode != ModePractice &&
+  // The keep-up finale is the closing six moves as scheduled: a filler inside it would freeze the
+  // lanes and pay for moves nobody danced.
+  if (FillerCounter > FillerAfterSuccesses && GameMode != ModePractice && FinaleState == FinaleOff &&
       JudgeSlot < MoveQueue.length - 2) {
     InsertFillerMove();
     FillerCounter = 0;

@@ -205,7 +205,7 @@ TEST_F(JudgeTest, PracticeMeterNeverFallsAndEightMissesLowerTheLevel) {
 TEST_F(JudgeTest, EightSuccessesShowStylinRaiseTheLevelAndPay) {
   Start(ModeConcert1);
   PhraseLevel = 3;
-  for (int i = 0; i < 10; ++i) dancetest::QueueMoves({8});
+  for (int i = 0; i < 17; ++i) dancetest::QueueMoves({8});
   for (int slot = 0; slot < 7; ++slot) PlaySlot(slot, {0});
   int before = Score;
   PlaySlot(7, {0});
@@ -215,9 +215,15 @@ TEST_F(JudgeTest, EightSuccessesShowStylinRaiseTheLevelAndPay) {
   EXPECT_EQ(SuccessStreak, 0);
   PlaySlot(8, {0});
   EXPECT_FALSE(dancetest::ObjectVisible(StylinPictureObject));
-  // At the mode's top level the level stays.
-  for (int slot = 9; slot < 10; ++slot) PlaySlot(slot, {0});
-  EXPECT_LE(PhraseLevel, MaxPhraseLevel[ModeConcert1]);
+  // Level 4 is the mode's top: the next streak still pays, and the level stays where it is.
+  ASSERT_EQ(MaxPhraseLevel[ModeConcert1], 4);
+  FillerCounter = 0;  // no filler move in this run
+  for (int slot = 9; slot < 15; ++slot) PlaySlot(slot, {0});
+  before = Score;
+  PlaySlot(15, {0});
+  EXPECT_TRUE(dancetest::ObjectVisible(StylinPictureObject));
+  EXPECT_EQ(Score - before, SuccessPoints(ModeConcert1, 1, HitDistances) + 200);
+  EXPECT_EQ(PhraseLevel, MaxPhraseLevel[ModeConcert1]);
 }
 
 TEST_F(JudgeTest, BankedModeEarnsNoPoints) {
@@ -280,6 +286,26 @@ TEST_F(JudgeTest, KeepUpFinaleRunsOnceAndPaysTheBonus) {
   EXPECT_TRUE(dancetest::Called("fadeout"));
   EXPECT_TRUE(LaneSprites.empty());
   FinaleClip = -1;
+}
+
+TEST_F(JudgeTest, NoFillerIsInsertedIntoTheKeepUpFinale) {
+  // Fourteen successes end the chart too close to its end for a filler; the run of successes
+  // then carries into the finale, which must stay its own six moves.
+  Start(ModeKeepUp);
+  SeedRandom(5);
+  for (int i = 0; i < 14; ++i) dancetest::QueueMoves({8});
+  for (int slot = 0; slot < 14; ++slot) PlaySlot(slot, {0});
+  ASSERT_EQ(MoveQueue.length, 14);
+  ASSERT_GT(FillerCounter, 12);
+  dancetest::Frame(FrameDt);
+  ASSERT_EQ(FinaleState, FinaleScheduled);
+  const int scoreBefore = Score;
+  ASSERT_TRUE(dancetest::RunUntilJudged(19));
+  EXPECT_EQ(MoveQueue.length, 20);
+  for (int slot = 14; slot < MoveQueue.length; ++slot) EXPECT_LT(MoveQueue.ids[slot], FirstFillerMove) << slot;
+  dancetest::Frame(FrameDt);
+  EXPECT_EQ(DancePhase, PhaseAfterSong);
+  EXPECT_EQ(Score - scoreBefore, 4000);  // the finale's bonus and nothing else
 }
 
 TEST_F(JudgeTest, PassedAuditionPlaysItsOutroAndFailedOneReacts) {
