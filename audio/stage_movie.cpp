@@ -95,6 +95,15 @@ const char* SceneTextureName(const char* name, int mode) {
   return name;
 }
 
+void ReleaseMaterialTextures() {
+  for (uint32_t& name : MaterialTextures) {
+    if (name == 0) continue;
+    GLuint texture = name;
+    glDeleteTextures(1, &texture);
+    name = 0;
+  }
+}
+
 void CreateSceneTexture(uint32_t* textureTable, char* name, int index) {
   if (!name) return;
   if (Is(name, "CHOREOG1.BMP")) std::strcpy(name, SceneTextureName(name, GameMode));

@@ -9,6 +9,9 @@
 // GL texture names of the current stage's materials, by material index.
 constexpr int MaxMaterialTextures = 256;
 extern uint32_t MaterialTextures[MaxMaterialTextures];
+// Deletes every material texture of the stage imported last and empties the table; each stage
+// import starts with it, so no stage leaks its textures or lends them to the next one.
+void ReleaseMaterialTextures();
 
 // A tiled RGB picture whose tiles are GL textures. One allocation holds the record, the tile
 // names and then the pixel buffer (8-byte aligned).

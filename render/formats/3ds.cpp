@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/stage_movie.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "render/mesh.h"
@@ -66,6 +67,7 @@ void SceneLoader3ds::CleanUp() {
 }
 
 void SceneLoader3ds::Import(Model3ds* model, const char* name) {
+  ReleaseMaterialTextures();
   std::vector<uint8_t> bytes;
   // The whole file is read at once and closed before the walk, so no path leaves it open.
   if (!name || !plat::ReadWholeFile(name, &bytes)) {

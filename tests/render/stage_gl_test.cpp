@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "audio/stage_movie.h"
 #include "gameplay/phrase_table.h"
 #include "platform/debug.h"
 #include "platform/display.h"
@@ -97,11 +98,11 @@ class StageGl : public ::testing::Test {
   }
 
   // The stage file of the mode's venue (ModelTable row), made by the factory at z = -10.
-  static void MakeStage(int mode, uint32_t tier, const Bytes& meshes, int row) {
+  static void MakeStage(int mode, uint32_t tier, const Bytes& meshes, int row, const Bytes& materials = Materials()) {
     GameMode = mode;
     MachineTier = tier;
     const char* files[] = {"data/Stage1-14.3ds", "data/Kett-Stage05.3ds", "data/practice08.3ds"};
-    ASSERT_TRUE(WriteFile(files[row - 4], Primary(Editor(Concat({Materials(), meshes})))));
+    ASSERT_TRUE(WriteFile(files[row - 4], Primary(Editor(Concat({materials, meshes})))));
     CreateSceneObject(ObjectDescriptor{}, 0);
     ObjectDescriptor stage{};
     stage.model = row;
@@ -163,4 +164,32 @@ TEST_F(StageGl, PracticeStudioCullsTheBackOfMeshZeroOnly) {
   EXPECT_TRUE(Background(Pixel(Left, Mid))) << "mesh 0 turned away is culled";
   EXPECT_FALSE(Background(Pixel(Middle, Mid)));
   EXPECT_TRUE(Mostly(Pixel(Right, Mid), 'g')) << "later meshes show both faces";
+}
+
+TEST_F(StageGl, EachImportDeletesThePreviousStagesMaterialTextures) {
+  const float turn = 15.0f;
+  const Bytes meshes = Concat({Quad("a", "m0", -2.8f, -1.2f, true, turn), Quad("b", "m1", -0.8f, 0.8f, true, turn),
+                               Quad("c", "m2", 1.2f, 2.8f, true, turn)});
+  MakeStage(ModeAudition1, TierSlow, meshes, 5);
+  std::array<uint32_t, 5> first{};
+  for (int i = 0; i < 5; ++i) {
+    first[i] = MaterialTextures[i];
+    EXPECT_TRUE(glIsTexture(first[i])) << i;
+  }
+  ClearScene();
+
+  // The next stage's first material has no picture: it draws untextured, not in the red of the
+  // stage before, and nothing of that stage's textures is left behind.
+  const Bytes fewer = Concat({Material("m0", ""), Material("m1", "grey.tga"), Material("m2", "green.tga")});
+  MakeStage(ModeAudition1, TierSlow, meshes, 5, fewer);
+  EXPECT_EQ(MaterialTextures[0], 0u);
+  for (int i = 3; i < 5; ++i) EXPECT_EQ(MaterialTextures[i], 0u) << i;
+  for (int i = 0; i < 5; ++i) {
+    const bool reused = first[i] == MaterialTextures[1] || first[i] == MaterialTextures[2];
+    if (!reused) {
+      EXPECT_FALSE(glIsTexture(first[i])) << i;
+    }
+  }
+  EXPECT_TRUE(White(Pixel(Left, Mid)));
+  EXPECT_TRUE(Mostly(Pixel(Right, Mid), 'g'));
 }
