@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/clock.h"
@@ -19,6 +20,13 @@ constexpr int kMaxMixRate = 192000;
 constexpr size_t kFeedKeepFrames = 1 << 16;   // played feed data is dropped in blocks this big
 constexpr size_t kMaxSoundFileBytes = size_t(256) << 20;
 constexpr uint64_t kWallChunkFrames = 4096;
+
+// The device clock starts afresh when a callback comes further than this many blocks from its
+// course (a stall, a device restart); and the position may run at most this much faster than
+// real time to close a gap, so that it never jumps.
+constexpr double kClockRestartBlocks = 3.0;
+constexpr double kCatchUpRate = 1.1;
+constexpr double kCatchUpSlack = 0.0002;  // seconds of the stream a read may move beyond that
 
 // Whether the caller already holds the device lock (the device's own callback).
 thread_local bool tInsideCallback = false;
@@ -44,6 +52,7 @@ struct MixerAccess {
       if (frame >= length) {
         if (s.feed_) break;  // wait for more samples; the rest of this block is silence
         if (s.loop_ && length > 0) {
+          s.loops_ += frame / length;
           cursor -= (length << 32) * ((frame) / length);
           frame = cursor >> 32;
         } else {
@@ -69,7 +78,6 @@ struct MixerAccess {
     if (s.feed_ && (cursor >> 32) > length) cursor = length << 32;
     s.cursor_ = cursor >> 32;
     s.cursorFrac_ = uint32_t(cursor);
-    s.played_ = s.cursor_;
     if (s.feed_ && s.cursor_ - s.frameOffset_ > kFeedKeepFrames) {
       // Drop what has been played, keeping the current frame for the interpolation.
       uint64_t drop = s.cursor_ - s.frameOffset_ - 1;
@@ -93,16 +101,28 @@ void SoundStream::Play() {
   if (state_ == StreamStateEnded) {
     cursor_ = 0;
     cursorFrac_ = 0;
-    played_ = 0;
+    loops_ = 0;
+    heardFloor_ = 0.0;
   }
-  if (state_ != StreamStatePlaying) state_ = StreamStatePlaying;
+  if (state_ != StreamStatePlaying) {
+    state_ = StreamStatePlaying;
+    anchored_ = false;  // heard from the next block on; until then the position holds
+    heardFloorTime_ = NowSeconds();
+  }
   engine_->Unlock();
 }
 
 void SoundStream::Pause() {
   engine_->Pump();
   engine_->Lock();
-  if (state_ == StreamStatePlaying) state_ = StreamStatePaused;
+  if (state_ == StreamStatePlaying) {
+    // The clock stops at what has been mixed less the latency: the device plays out what it
+    // holds, and the stream goes on from there when it resumes, so the clock does too.
+    if (engine_->deviceClock_)
+      heardFloor_ = std::max(heardFloor_, double(MixedFrames()) - engine_->latency_ * rate_);
+    state_ = StreamStatePaused;
+    anchored_ = false;
+  }
   engine_->Unlock();
 }
 
@@ -112,7 +132,9 @@ void SoundStream::Stop() {
   state_ = StreamStateStopped;
   cursor_ = 0;
   cursorFrac_ = 0;
-  played_ = 0;
+  loops_ = 0;
+  heardFloor_ = 0.0;
+  anchored_ = false;
   if (feed_) {
     samples_.clear();
     frameOffset_ = 0;
@@ -130,15 +152,47 @@ uint32_t SoundStream::State() const {
 
 void SoundStream::Release() { engine_->Remove(this); }
 
-uint64_t SoundStream::PlayedFrames() const {
-  engine_->Pump();
-  engine_->Lock();
-  uint64_t p = played_;
-  engine_->Unlock();
-  return p;
+uint64_t SoundStream::MixedFrames() const { return loops_ * MixerAccess::Length(*this) + cursor_; }
+
+double SoundStream::HeardFrames() const {
+  const double mixed = double(MixedFrames());
+  if (!engine_->deviceClock_) return mixed;
+  const double now = NowSeconds();
+  double heard = heardFloor_;
+  switch (state_) {
+    case StreamStateStopped: heard = 0.0; break;
+    case StreamStateEnded: heard = mixed; break;
+    case StreamStatePlaying:
+      if (anchored_) {
+        // The stream plays at its own rate from where the latest block took it up, as far as the
+        // block took it, heard as the device clock says (the latency already counted out).
+        const double device = engine_->DeviceFramesHeard(now) - double(anchorDeviceFrames_);
+        heard = double(anchorFrames_) + std::min(device * rate_ / engine_->mixRate_, double(anchorSpan_));
+        // Never back, and no faster than a little above real time: a gap closes smoothly.
+        const double most = heardFloor_ + ((now - heardFloorTime_) * kCatchUpRate + kCatchUpSlack) * rate_;
+        heard = std::clamp(heard, heardFloor_, std::max(most, heardFloor_));
+      }
+      break;
+    default: break;
+  }
+  heardFloor_ = heard;
+  heardFloorTime_ = now;
+  return heard;
 }
 
-double SoundStream::PlayedSeconds() const { return double(PlayedFrames()) / double(rate_); }
+double SoundStream::HeardPosition() const {
+  engine_->Pump();
+  engine_->Lock();
+  double heard = HeardFrames();
+  const uint64_t length = MixerAccess::Length(*this);
+  if (loop_ && !feed_ && length > 0 && heard >= double(length)) heard = std::fmod(heard, double(length));
+  engine_->Unlock();
+  return heard;
+}
+
+uint64_t SoundStream::PlayedFrames() const { return uint64_t(HeardPosition()); }
+
+double SoundStream::PlayedSeconds() const { return HeardPosition() / double(rate_); }
 
 uint32_t SoundStream::Position() const {
   // Bits of the source played: frames * (bytes per second * 8) / frames per second.
@@ -265,6 +319,12 @@ int SoundEngine::Init(int device, unsigned int minRate, int /*options*/) {
     initialised_ = true;
     return AudioOk;
   }
+  if (device == AudioDeviceScripted) {
+    scripted_ = true;
+    StartDeviceClock(DeviceBufferFrames, mixRate_);
+    initialised_ = true;
+    return AudioOk;
+  }
   if (device != AudioDeviceDefault) {
     Fail(1, AudioErrArgument, "unknown audio device type");
     return AudioErrArgument;
@@ -275,11 +335,13 @@ int SoundEngine::Init(int device, unsigned int minRate, int /*options*/) {
   want.freq = mixRate_;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
-  want.samples = 1024;
+  want.samples = uint16_t(DeviceBufferFrames);
   want.callback = &SoundEngine::DeviceCallback;
   want.userdata = this;
 
   std::string why;
+  SDL_AudioSpec have;
+  std::memset(&have, 0, sizeof have);
   // First the system's own driver, then SDL's silent "dummy" driver.
   for (int attempt = 0; attempt < 2 && deviceId_ == 0; ++attempt) {
     int started = attempt == 0 ? SDL_InitSubSystem(SDL_INIT_AUDIO) : SDL_AudioInit("dummy");
@@ -287,7 +349,6 @@ int SoundEngine::Init(int device, unsigned int minRate, int /*options*/) {
       if (why.empty()) why = SDL_GetError();
       continue;
     }
-    SDL_AudioSpec have;
     deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (deviceId_ != 0) {
       sdlAudio_ = attempt + 1;
@@ -308,7 +369,10 @@ int SoundEngine::Init(int device, unsigned int minRate, int /*options*/) {
                  why.c_str());
   }
   initialised_ = true;
-  if (deviceId_ != 0) SDL_PauseAudioDevice(deviceId_, 0);
+  if (deviceId_ != 0) {
+    StartDeviceClock(have.samples, have.freq);
+    SDL_PauseAudioDevice(deviceId_, 0);
+  }
   return AudioOk;
 }
 
@@ -410,14 +474,75 @@ size_t SoundEngine::StreamCount() const {
 void SoundEngine::DeviceCallback(void* user, uint8_t* stream, int len) {
   auto* engine = static_cast<SoundEngine*>(user);
   tInsideCallback = true;
-  engine->RenderLocked(reinterpret_cast<int16_t*>(stream), size_t(len) / (2 * sizeof(int16_t)));
+  engine->RenderDeviceBlock(reinterpret_cast<int16_t*>(stream), size_t(len) / (2 * sizeof(int16_t)));
   tInsideCallback = false;
 }
 
 void SoundEngine::Render(int16_t* out, size_t frames) {
   Lock();
-  RenderLocked(out, frames);
+  if (scripted_) RenderDeviceBlock(out, frames);
+  else RenderLocked(out, frames);
   Unlock();
+}
+
+void SoundEngine::StartDeviceClock(uint32_t bufferFrames, int rate) {
+  deviceClock_ = true;
+  bufferFrames_ = bufferFrames;
+  // What the mixer hands over is heard about one buffer later: the device plays one buffer
+  // while the next is mixed.
+  latency_ = rate > 0 ? double(bufferFrames) / double(rate) : 0.0;
+  recentCount_ = 0;
+  DebugOutputf("Audio: device buffer %u frames at %d Hz (%.1f ms), output latency %.1f ms", bufferFrames, rate,
+               latency_ * 1000.0, latency_ * 1000.0);
+}
+
+void SoundEngine::TimeDeviceBlock(double now) {
+  const double blockFrames = bufferFrames_ > 0 ? double(bufferFrames_) : 512.0;
+  if (recentCount_ > 0 && std::fabs(DeviceFramesHeard(now) + latency_ * mixRate_ - double(deviceFrames_)) >
+                              kClockRestartBlocks * blockFrames)
+    recentCount_ = 0;
+  if (recentCount_ == 0) {
+    runTime_ = now;
+    runFrames_ = double(deviceFrames_);
+    clockRate_ = mixRate_;
+  }
+  const ClockPoint point{now - runTime_, double(deviceFrames_) - runFrames_};
+  recent_[recentCount_ % kClockWindow] = point;
+  ++recentCount_;
+  const int n = std::min(recentCount_, kClockWindow);
+  ClockPoint mean{0.0, 0.0};
+  for (int i = 0; i < n; ++i) {
+    mean.time += recent_[i].time / n;
+    mean.frames += recent_[i].frames / n;
+  }
+  recentMean_ = mean;
+  if (recentCount_ == kClockWindow) firstMean_ = mean;
+  // The rate between the run's first callbacks and its latest, once they lie apart.
+  if (recentCount_ >= 3 * kClockWindow && mean.time > firstMean_.time) {
+    const double rate = (mean.frames - firstMean_.frames) / (mean.time - firstMean_.time);
+    clockRate_ = std::clamp(rate, 0.8 * mixRate_, 1.25 * mixRate_);
+  }
+}
+
+double SoundEngine::DeviceFramesHeard(double now) const {
+  if (!deviceClock_ || recentCount_ == 0) return 0.0;
+  return runFrames_ + recentMean_.frames + (now - runTime_ - recentMean_.time) * clockRate_ - latency_ * mixRate_;
+}
+
+void SoundEngine::RenderDeviceBlock(int16_t* out, size_t frames) {
+  TimeDeviceBlock(NowSeconds());
+  ++blockSerial_;
+  for (SoundStream* s : streams_) {
+    if (s->state_ != StreamStatePlaying) continue;
+    s->anchorBlock_ = blockSerial_;
+    s->anchorFrames_ = s->MixedFrames();
+    s->anchorDeviceFrames_ = deviceFrames_;
+    s->anchored_ = true;
+  }
+  RenderLocked(out, frames);
+  deviceFrames_ += frames;
+  for (SoundStream* s : streams_)
+    if (s->anchored_ && s->anchorBlock_ == blockSerial_) s->anchorSpan_ = s->MixedFrames() - s->anchorFrames_;
 }
 
 void SoundEngine::RenderLocked(int16_t* out, size_t frames) {

@@ -6,6 +6,9 @@
 // a text. The mixer itself is a plain function of the streams (Render), so tests and benchmarks
 // run it without a device. A stream's position counts the samples the mixer has really played:
 // it freezes on pause, goes back to 0 on stop and wraps when a looping stream starts over.
+// On a device (SDL's, or a scripted one in tests) the position is what is being heard: the
+// samples mixed, interpolated between the device's callbacks on the monotonic clock, less the
+// device's output latency; it never goes back while a stream plays and moves smoothly.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +36,13 @@ enum AudioDevice : int {
                            // caught up whenever one is asked or changed
   AudioDeviceDefault = 2,  // SDL's audio device; SDL's "dummy" driver, then the clock mixer,
                            // when no real device can be opened
+  AudioDeviceScripted = 3, // no device: the owner calls Render as the device's callback, at the
+                           // times it chooses on the game clock; positions are those heard, as
+                           // on a real device of DeviceBufferFrames frames a callback
 };
+
+// The device buffer asked for: as small as plays without underruns (11.6 ms at 44100 Hz).
+constexpr uint32_t DeviceBufferFrames = 512;
 
 // The classes of sound the engine opens.
 enum SoundClass : int {
@@ -109,7 +118,20 @@ class SoundStream {
   uint64_t frameOffset_ = 0;      // frames of the source before samples_[0] (feeds drop played data)
   uint64_t cursor_ = 0;           // next source frame, 32.32 fixed point through cursorFrac_
   uint32_t cursorFrac_ = 0;
-  uint64_t played_ = 0;           // frames played since the start (wraps on loop)
+  uint64_t loops_ = 0;            // times a looping stream started over since it was started
+  // The heard position on a device: the stream's frames and the device's frames when the latest
+  // block that mixed it began, and how far that block took the stream; the value the position
+  // last reported and when, below which it never goes while the stream plays.
+  uint64_t anchorBlock_ = 0;  // the engine's count of device blocks at that block
+  uint64_t anchorFrames_ = 0;
+  uint64_t anchorDeviceFrames_ = 0;
+  uint64_t anchorSpan_ = 0;
+  bool anchored_ = false;        // a block has mixed the stream since it last started or resumed
+  mutable double heardFloor_ = 0.0;
+  mutable double heardFloorTime_ = 0.0;
+  uint64_t MixedFrames() const;  // source frames mixed since the start, loops counted out
+  double HeardFrames() const;    // the same as heard now (the lock held), loops counted out
+  double HeardPosition() const;  // HeardFrames wrapped into the stream, takes the lock
   uint32_t state_ = StreamStateStopped;
   float volume_ = 1.0f;
   bool loop_ = false;
@@ -156,11 +178,14 @@ class SoundEngine {
   const char* GetLastErrorString() const;
 
   // The mixer: renders frames of interleaved stereo 16-bit output from every playing stream
-  // and advances their positions. The device's callback calls it; with AudioDeviceNone the
-  // owner calls it. Safe to call from any thread.
+  // and advances their positions. The device's callback calls it; with AudioDeviceNone and
+  // AudioDeviceScripted the owner calls it. Safe to call from any thread.
   void Render(int16_t* out, size_t frames);
   int MixRate() const { return mixRate_; }
   bool HasDevice() const { return deviceId_ != 0; }
+  // The device's buffer in frames and its output latency in seconds (0 without a device).
+  uint32_t BufferFrames() const { return bufferFrames_; }
+  double OutputLatency() const { return latency_; }
   size_t StreamCount() const;
 
   // Used by the streams.
@@ -174,6 +199,9 @@ class SoundEngine {
   void Fail(uint32_t where, int code, const std::string& text);
   void Remove(SoundStream* stream);
   void RenderLocked(int16_t* out, size_t frames);
+  // One callback of the device: the block's time on the device clock, then the mix.
+  void RenderDeviceBlock(int16_t* out, size_t frames);
+  void StartDeviceClock(uint32_t bufferFrames, int rate);  // says the buffer and latency once
 
   std::vector<SoundStream*> streams_;
   std::vector<int32_t> accum_;
@@ -185,6 +213,33 @@ class SoundEngine {
   uint64_t wallMixed_ = 0;  // frames already mixed by the wall-clock mixer
   double wallStart_ = 0;
   int mixRate_ = 44100;
+  // The device clock: positions are heard through a device (SDL's or the scripted one).
+  bool deviceClock_ = false;
+  bool scripted_ = false;
+  uint32_t bufferFrames_ = 0;
+  double latency_ = 0.0;
+  uint64_t blockSerial_ = 0;    // device blocks mixed so far
+  uint64_t deviceFrames_ = 0;   // frames the device's callbacks have taken so far
+  // The device clock: frames taken against callback time, fitted over the latest callbacks (the
+  // offset) and over the whole run since the clock last started afresh (the rate), so that the
+  // callbacks' jitter is smoothed out and a device that runs a little fast or slow is followed.
+  static constexpr int kClockWindow = 16;
+  struct ClockPoint {
+    double time;     // seconds since the run started
+    double frames;   // device frames since the run started
+  };
+  ClockPoint recent_[kClockWindow] = {};
+  int recentCount_ = 0;         // callbacks in the run so far
+  ClockPoint firstMean_ = {};   // mean of the run's first kClockWindow callbacks
+  double runTime_ = 0.0;        // when the run started, and the device frames then
+  double runFrames_ = 0.0;
+  double clockRate_ = 0.0;      // device frames a second
+  ClockPoint recentMean_ = {};
+  void TimeDeviceBlock(double now);
+ public:
+  // The device frames being heard now (fractional), as the device clock tells; 0 without one.
+  double DeviceFramesHeard(double now) const;
+ private:
   AudioError lastError_;
   std::string lastErrorText_;
   mutable std::recursive_mutex mutex_;  // taken when there is no device lock
