@@ -43,6 +43,23 @@ Bytes Pixels(std::initializer_list<Rgb> list) {
   return b;
 }
 
+// A table of bitmaps that must decode, each to its size and pixels.
+struct DecodeCase {
+  const char* what;
+  Layout layout;
+  Bytes rgb;
+};
+void ExpectDecodes(const std::vector<DecodeCase>& cases) {
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Decoded d = Decode(Build(c.layout));
+    ASSERT_EQ(d.status, BmpOk);
+    EXPECT_EQ(d.width, c.layout.width);
+    EXPECT_EQ(d.height, c.layout.height);
+    EXPECT_EQ(d.rgb, c.rgb);
+  }
+}
+
 const Rgb K{0, 0, 0}, R{255, 0, 0}, G{0, 255, 0}, B{0, 0, 255}, W{255, 255, 255}, P{10, 20, 30};
 
 TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
@@ -94,11 +111,8 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
   farOffset.overrideOffset = true;
   farOffset.offset = 0xFFFFFFF0u;
 
-  struct Case {
-    const char* what;
-    Layout layout;
-    Bytes rgb;
-  } cases[] = {
+  EXPECT_EQ(Build(mono).size(), 62u + 8u);
+  ExpectDecodes({
       {"24 bits with padding", wide, wideExpected},
       {"1 bit, most significant first", mono, Pixels({P, K, P, P, K, K, K, K, K, P, P, K, K, K, K, K, K, K, K, K})},
       {"4 bits, high nibble first", nibbles, Pixels({R, G, B})},
@@ -107,16 +121,7 @@ TEST(Bmp, DecodesUncompressedRowsBottomRowFirst) {
       {"long info header", bigHeader, Pixels({R, G, B, K})},
       {"truncated body", truncated, Pixels({R, W})},
       {"pixel offset past the end", farOffset, Pixels({W, W, W, W})},
-  };
-  EXPECT_EQ(Build(mono).size(), 62u + 8u);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Decoded d = Decode(Build(c.layout));
-    ASSERT_EQ(d.status, BmpOk);
-    EXPECT_EQ(d.width, c.layout.width);
-    EXPECT_EQ(d.height, c.layout.height);
-    EXPECT_EQ(d.rgb, c.rgb);
-  }
+  });
 }
 
 TEST(Bmp, ReadsThePaletteTheHeaderCountsAndPixelsFromTheOffset) {
@@ -153,24 +158,14 @@ TEST(Bmp, ReadsThePaletteTheHeaderCountsAndPixelsFromTheOffset) {
   insideHeaders.overrideOffset = true;
   insideHeaders.offset = 10;
 
-  struct Case {
-    const char* what;
-    Layout layout;
-    Bytes rgb;
-  } cases[] = {
+  ExpectDecodes({
       {"16 of 256 colours", sixteen, Pixels({G, R, B})},
       {"2 of 256 colours", two, Pixels({G, R, G})},
       {"3 of 16 colours", nibbles, Pixels({B, G, R})},
       {"colours used above 256", tooMany, Pixels({G, R, B})},
       {"colours used 0, offset after a short palette", unsaid, Pixels({G, R, G})},
       {"offset inside the headers", insideHeaders, Pixels({G, R, B})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Decoded d = Decode(Build(c.layout));
-    ASSERT_EQ(d.status, BmpOk);
-    EXPECT_EQ(d.rgb, c.rgb);
-  }
+  });
 }
 
 TEST(Bmp, PicturesLargerThanTheirDataEndInTheEndOfFileColour) {
@@ -234,11 +229,7 @@ Layout Rle(uint16_t bits, uint32_t width, uint32_t height, Bytes data) {
 }
 
 TEST(Bmp, DecodesRunLengthData) {
-  struct Case {
-    const char* what;
-    Layout layout;
-    Bytes rgb;
-  } cases[] = {
+  ExpectDecodes({
       {"RLE8 runs, odd absolute run with its pad, delta, end of line, end of bitmap",
        Rle(8, 5, 2, {2, 1, 0, 3, 2, 3, 1, 0xAA, 0, 0, 0, 2, 1, 0, 1, 2, 0, 0, 0, 1}),
        Pixels({R, R, G, B, R, K, G, K, K, K})},
@@ -255,13 +246,7 @@ TEST(Bmp, DecodesRunLengthData) {
        Rle(8, 2, 2, {3, 1, 2, 3, 0, 0, 1, 2, 0, 1}), Pixels({R, R, G, K})},
       {"RLE8 absolute run past the width", Rle(8, 2, 1, {0, 3, 1, 2, 3, 0, 0, 1}), Pixels({R, G})},
       {"RLE4 run past the width", Rle(4, 3, 1, {4, 0x12, 0, 0, 0, 1}), Pixels({R, G, R})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Decoded d = Decode(Build(c.layout));
-    ASSERT_EQ(d.status, BmpOk);
-    EXPECT_EQ(d.rgb, c.rgb);
-  }
+  });
 }
 
 TEST(Bmp, RefusesBadHeadersAndRunsThatLeaveThePicture) {
