@@ -262,6 +262,26 @@ TEST_F(Mixer, RefusesWhatItCannotOpenWithCodeAndText) {
   EXPECT_EQ(engine.StreamCount(), 0u);
 }
 
+// A clip written by a streaming recorder keeps 0xFFFFFFFF in its RIFF and data sizes: it opens,
+// and plays the samples the file holds, then ends.
+TEST_F(Mixer, AStreamedWaveWithUnsetSizesPlaysWhatTheFileHolds) {
+  const std::vector<int16_t> ramp = RampSamples(60);
+  std::vector<uint8_t> bytes = testsupport::MakeWave16(44100, 1, ramp);
+  for (size_t at : {size_t(4), size_t(40)})
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = 0xFF;
+  const std::string path = dir + "/streamed.wav";
+  ASSERT_TRUE(testsupport::WriteFileBytes(path, bytes));
+  plat::StreamDescriptor d;
+  d.path = path.c_str();
+  plat::SoundStream* s = nullptr;
+  ASSERT_EQ(engine.GetSoundClass(plat::SoundClassWave, &d, &s), plat::AudioOk) << engine.GetLastErrorString();
+  s->Play();
+  std::vector<int16_t> out = Render(80);
+  for (size_t f = 0; f < 80; ++f) ASSERT_EQ(out[2 * f], f < 60 ? ramp[f] : 0) << "frame " << f;
+  EXPECT_EQ(s->PlayedFrames(), 60u);
+  EXPECT_NE(s->State(), uint32_t(plat::StreamStatePlaying));
+}
+
 TEST_F(Mixer, DecodesMpegAudioAndClocksItByItsBitRate) {
   testsupport::MpegFixture tone = testsupport::MakeMpegTone(1.5);
   ASSERT_FALSE(tone.bytes.empty()) << "no MPEG audio encoder in FFmpeg";
