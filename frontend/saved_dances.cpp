@@ -126,15 +126,7 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
 }
 
 void RefreshDanceList() {
-  if (!CheckInstallKey()) return;
-  // The selection follows its file through the rescan (see RefreshGameList).
-  const std::string selected =
-      SelectedDance >= 0 && SelectedDance < DanceCount ? DanceSlots[SelectedDance].name : "";
-  SelectedDance = -1;
-  ClearDanceSlots();
-  ScanDanceFiles();
-  for (int i = 0; i < DanceCount && !selected.empty(); ++i)
-    if (selected == DanceSlots[i].name) SelectedDance = i;
+  if (CheckInstallKey()) RescanKeepingSelection(DanceSlots, DanceCount, SelectedDance, ClearDanceSlots, ScanDanceFiles);
 }
 
 void ClearDanceSlots() {

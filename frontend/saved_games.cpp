@@ -171,15 +171,7 @@ std::string NameWithoutExtension(const char* name) {
 }
 
 void RefreshGameList() {
-  if (!CheckInstallKey()) return;
-  // The selection follows its file through the rescan, so that a confirmed delete always takes
-  // the file the player picked; a file that is gone leaves nothing selected.
-  const std::string selected = SelectedGame >= 0 && SelectedGame < GameCount ? GameSlots[SelectedGame].name : "";
-  SelectedGame = -1;
-  ClearGameSlots();
-  ScanGameFiles();
-  for (int i = 0; i < GameCount && !selected.empty(); ++i)
-    if (selected == GameSlots[i].name) SelectedGame = i;
+  if (CheckInstallKey()) RescanKeepingSelection(GameSlots, GameCount, SelectedGame, ClearGameSlots, ScanGameFiles);
 }
 
 void ClearGameSlots() {

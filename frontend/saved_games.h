@@ -69,3 +69,16 @@ int ListRowEntry(int from, int y, int scroll);
 void PlaceListThumb(int objectId, float top, int scroll, int count);
 // The name of entry `name` without its extension, for drawing and for the name field.
 std::string NameWithoutExtension(const char* name);
+
+// A list read again, its selection following the file it named: a confirmed delete always takes
+// the file the player picked, and a file that is gone leaves nothing selected.
+template <typename Slot>
+void RescanKeepingSelection(const Slot* slots, const int32_t& count, int32_t& selected, void (*clear)(),
+                            void (*scan)()) {
+  const std::string picked = selected >= 0 && selected < count ? slots[selected].name : "";
+  selected = -1;
+  clear();
+  scan();
+  for (int i = 0; i < count && !picked.empty(); ++i)
+    if (picked == slots[i].name) selected = i;
+}

@@ -48,17 +48,24 @@ void SetDefaultPreferences() {
   PreferenceRecord.voiceVolume = kDefaultVolume;
 }
 
+void DecodePreferences(const uint8_t* bytes, size_t size, Preferences* out) {
+  uint8_t record[kRecordSize] = {};
+  const size_t got = bytes ? (size < kRecordSize ? size : kRecordSize) : 0;
+  if (got) std::memcpy(record, bytes, got);
+  out->musicVolume = VolumeField(record, 0, got);
+  out->effectsVolume = VolumeField(record, 4, got);
+  out->voiceVolume = VolumeField(record, 8, got);
+  // The four bytes that follow are written back as they were read (0 where the file ends).
+  std::memcpy(out->reserved, record + 12, sizeof out->reserved);
+}
+
 void LoadPreferences() {
   FILE* file = plat::OpenFile(PreferenceFileName, "rb");
   if (file) {
     uint8_t record[kRecordSize] = {};
     const size_t got = std::fread(record, 1, kRecordSize, file);
     std::fclose(file);
-    PreferenceRecord.musicVolume = VolumeField(record, 0, got);
-    PreferenceRecord.effectsVolume = VolumeField(record, 4, got);
-    PreferenceRecord.voiceVolume = VolumeField(record, 8, got);
-    // The four bytes that follow are written back as they were read (0 where the file ends).
-    std::memcpy(PreferenceRecord.reserved, record + 12, sizeof PreferenceRecord.reserved);
+    DecodePreferences(record, got, &PreferenceRecord);
   } else {
     SetDefaultPreferences();
   }

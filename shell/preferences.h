@@ -1,5 +1,6 @@
 // The preference file "TNZ Preference File": three volumes and four opaque bytes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct Preferences {
@@ -19,5 +20,8 @@ extern float EffectsVolume;
 extern float VoiceVolume;
 
 void LoadPreferences();
+// The record from the first bytes of a preference file (size bytes, however many): a volume the
+// bytes do not hold whole, or that is no number, is 100; the others are kept within 0 to 100.
+void DecodePreferences(const uint8_t* bytes, size_t size, Preferences* out);
 void SavePreferences();
 void SetDefaultPreferences();

@@ -31,10 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFileBytes;
 
 int RowY(int row) { return 449 - 24 * row - 10; }
 constexpr int RowX = 300;
@@ -124,7 +121,7 @@ TEST_F(SaveScreens, ANewNameSavesAtOnceAndGoesToTheHub) {
   Keys({KeyB});
   ClickAndFinish(SaveX, BandY);
   EXPECT_EQ(CurrentState, StateHub);
-  const std::vector<uint8_t> bytes = ReadAll(saves + "/AB.sav");
+  const std::vector<uint8_t> bytes = ReadFileBytes(saves + "/AB.sav");
   ASSERT_EQ(bytes.size(), 76u);
   EXPECT_EQ(bytes[36] | bytes[37] << 8, 4321);
 }
@@ -158,7 +155,7 @@ TEST_F(SaveScreens, ClickingAListedEntryAsksBeforeOverwritingAndYesSaves) {
   Frame(100, 100);
   EXPECT_TRUE(Visible(SaveOverwritePicture));
   EXPECT_FALSE(Visible(SaveDeletePicture));
-  EXPECT_EQ(ReadAll(saves + "/abc.sav")[36], 1);  // nothing written yet
+  EXPECT_EQ(ReadFileBytes(saves + "/abc.sav")[36], 1);  // nothing written yet
 
   // Keys struck while the question shows leave the name as it was asked about.
   Keys({KeyZ});
@@ -171,7 +168,7 @@ TEST_F(SaveScreens, ClickingAListedEntryAsksBeforeOverwritingAndYesSaves) {
   ClickAndFinish(YesX, YesY);
   EXPECT_EQ(CurrentState, StateHub);
   EXPECT_EQ(SaveGameConfirm, SaveConfirmNone);
-  EXPECT_EQ(ReadAll(saves + "/abc.sav")[36], 77);
+  EXPECT_EQ(ReadFileBytes(saves + "/abc.sav")[36], 77);
 }
 
 TEST_F(SaveScreens, NoReturnsToTheScreenWithTheNameAndTheOldFile) {
@@ -185,7 +182,7 @@ TEST_F(SaveScreens, NoReturnsToTheScreenWithTheNameAndTheOldFile) {
   EXPECT_EQ(CurrentState, StateSaveGame);
   EXPECT_EQ(SaveGameConfirm, SaveConfirmNone);
   EXPECT_EQ(Name(), "KEEP");
-  EXPECT_EQ(ReadAll(saves + "/KEEP.sav")[36], 5);
+  EXPECT_EQ(ReadFileBytes(saves + "/KEEP.sav")[36], 5);
   Frame(100, 100);
   EXPECT_FALSE(Visible(SaveOverwritePicture));
 }
@@ -228,7 +225,7 @@ TEST_F(SaveScreens, DeleteAsksAndYesDeletesWhileNoKeeps) {
 
 TEST_F(SaveScreens, AFailedSaveTellsThePlayerAndStaysOnTheScreen) {
   Game("OLD", 3);
-  const std::vector<uint8_t> old = ReadAll(saves + "/OLD.sav");
+  const std::vector<uint8_t> old = ReadFileBytes(saves + "/OLD.sav");
   Open(StateSaveGame);
   for (uint16_t key : {uint16_t(0x18), uint16_t(0x26), uint16_t(0x20)}) Keys({key});  // O L D
   ClickAndFinish(SaveX, BandY);
@@ -240,7 +237,7 @@ TEST_F(SaveScreens, AFailedSaveTellsThePlayerAndStaysOnTheScreen) {
   }
   FinishPress();
   EXPECT_EQ(CurrentState, StateSaveGame);  // not the hub: nothing was saved
-  EXPECT_EQ(ReadAll(saves + "/OLD.sav"), old);
+  EXPECT_EQ(ReadFileBytes(saves + "/OLD.sav"), old);
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveGame");
 }

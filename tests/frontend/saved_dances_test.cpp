@@ -18,6 +18,7 @@
 #include "render/dancer_packs.h"
 #include "shell/globals.h"
 #include "tests/support/paths.h"
+#include "tests/support/install_folder.h"
 #include "tests/support/saved_files.h"
 #include "tests/support/wave_files.h"
 
@@ -25,22 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFileBytes;
 
-class SavedDances : public ::testing::Test {
+class SavedDances : public testsupport::InstallFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Enter(""));
-    saves = folder.Path() + "/saves";
-    fs::create_directories(saves);
-    ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
-    plat::CaptureMessageBoxes(true);
-    plat::ClearCapturedMessageBoxes();
-    plat::CaptureDebugOutput(true);
-    plat::ClearCapturedDebugLines();
+    InstallFolderTest::SetUp();
     ClearProgress();
     ClearTypedName();
     ClearDanceSlots();
@@ -51,22 +42,15 @@ class SavedDances : public ::testing::Test {
     LoadedBackupCharacter = -2;  // no pack is read while a dance loads
   }
   void TearDown() override {
-    plat::CaptureDebugOutput(false);
-    plat::SetSettingsFile("");
     LoadedBackupCharacter = -1;
-    ASSERT_TRUE(folder.Leave());
+    InstallFolderTest::TearDown();
   }
-  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/" + name, bytes));
-  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) { WriteSaved(name, bytes); }
   int Slot(const std::string& name) {
     for (int i = 0; i < DanceCount; ++i)
       if (name == DanceSlots[i].name) return i;
     return -1;
   }
-
-  testsupport::TestFolder folder;
-  std::string saves;
 };
 
 TEST_F(SavedDances, SaveWritesTheFixedSizeFileAndLoadsBackTheSame) {
@@ -81,7 +65,7 @@ TEST_F(SavedDances, SaveWritesTheFixedSizeFileAndLoadsBackTheSame) {
   SetTypedName("FIRST DANCE", 11);
   ASSERT_TRUE(SaveDance());
 
-  const std::vector<uint8_t> bytes = ReadAll(saves + "/FIRST DANCE.dac");
+  const std::vector<uint8_t> bytes = ReadFileBytes(saves + "/FIRST DANCE.dac");
   ASSERT_EQ(bytes.size(), 8000264u);
   for (size_t i = 8264; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
   testsupport::DacLayout layout;
@@ -209,10 +193,7 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
     EXPECT_EQ(std::memcmp(&Progress, &progressBefore, sizeof Progress), 0);
     EXPECT_STREQ(FreePlaySongName, "velvix.kfa");
     EXPECT_EQ(ChosenDancer, 1);
-    bool said = false;
-    for (const std::string& line : plat::CapturedDebugLines())
-      said |= line.find("LoadDance --") != std::string::npos && line.find(c.why) != std::string::npos;
-    EXPECT_TRUE(said);
+    EXPECT_TRUE(DebugSaid("LoadDance --", c.why));
   }
 }
 
@@ -248,7 +229,7 @@ TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
     saved = SaveDance();
   }
   EXPECT_FALSE(saved);
-  EXPECT_TRUE(ReadAll(saves + "/KEEP.dac") == old);
+  EXPECT_TRUE(ReadFileBytes(saves + "/KEEP.dac") == old);
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveDance");
   size_t files = 0;

@@ -18,6 +18,7 @@
 #include "render/dancer_packs.h"
 #include "shell/globals.h"
 #include "tests/support/paths.h"
+#include "tests/support/install_folder.h"
 #include "tests/support/saved_files.h"
 #include "tables/frontend_tables.h"
 #include "tests/support/wave_files.h"
@@ -26,28 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFileBytes;
 
-bool AnyDebugLine(const std::string& part) {
-  for (const std::string& line : plat::CapturedDebugLines())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
-class SavedGames : public ::testing::Test {
+class SavedGames : public testsupport::InstallFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Enter(""));
-    saves = folder.Path() + "/saves";
-    fs::create_directories(saves);
-    ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
-    plat::CaptureMessageBoxes(true);
-    plat::ClearCapturedMessageBoxes();
-    plat::CaptureDebugOutput(true);
-    plat::ClearCapturedDebugLines();
+    InstallFolderTest::SetUp();
     ClearProgress();
     ClearTypedName();
     ClearGameSlots();
@@ -58,14 +43,10 @@ class SavedGames : public ::testing::Test {
     LoadedBackupCharacter = -2;
   }
   void TearDown() override {
-    plat::CaptureDebugOutput(false);
-    plat::SetSettingsFile("");
     LoadedBackupCharacter = -1;
-    ASSERT_TRUE(folder.Leave());
+    InstallFolderTest::TearDown();
   }
-  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/" + name, bytes));
-  }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) { WriteSaved(name, bytes); }
   int Slot(const std::string& name) {
     for (int i = 0; i < GameCount; ++i)
       if (name == GameSlots[i].name) return i;
@@ -76,9 +57,6 @@ class SavedGames : public ::testing::Test {
     for (int i = 0; i < GameCount; ++i) names.push_back(GameSlots[i].name);
     return names;
   }
-
-  testsupport::TestFolder folder;
-  std::string saves;
 };
 
 TEST(ProgressRecordFile, EncodesAndDecodesByteForByte) {
@@ -151,7 +129,7 @@ TEST_F(SavedGames, SaveWritesTheRecordUnderTheTypedNameAndReadsBackTheSame) {
   const ProgressRecord saved = Progress;
   SetTypedName("MY GAME 2", 9);
   ASSERT_TRUE(SaveGame());
-  const std::vector<uint8_t> bytes = ReadAll(saves + "/MY GAME 2.sav");
+  const std::vector<uint8_t> bytes = ReadFileBytes(saves + "/MY GAME 2.sav");
   ASSERT_EQ(bytes.size(), 76u);
   uint8_t expected[ProgressFileSize];
   EncodeProgress(saved, expected);
@@ -196,7 +174,7 @@ TEST_F(SavedGames, BadFilesAreListedButRefusedAndChangeNothing) {
     EXPECT_FALSE(LoadGame(slot));
     EXPECT_EQ(std::memcmp(&Progress, &before, sizeof before), 0);
     EXPECT_EQ(ChosenDancer, 1);
-    EXPECT_TRUE(AnyDebugLine("LoadGame --"));
+    EXPECT_TRUE(DebugSaid("LoadGame --"));
   }
   EXPECT_FALSE(LoadGame(-1));
   EXPECT_FALSE(LoadGame(GameCount));  // an empty entry
@@ -231,7 +209,7 @@ TEST_F(SavedGames, ListingIsSortedSafeAndBounded) {
   fs::create_symlink(folder.Path() + "/outside.sav", saves + "/link.sav");
   RefreshGameList();
   EXPECT_EQ(Listed(), (std::vector<std::string>{"a.SAV", "b.sav"}));
-  EXPECT_TRUE(AnyDebugLine("not listed"));
+  EXPECT_TRUE(DebugSaid("not listed"));
   for (int i = GameCount; i < SavedSlotCount; ++i) ASSERT_EQ(GameSlots[i].used, 0);
 }
 
@@ -244,7 +222,7 @@ TEST_F(SavedGames, TheListStopsAtItsThousandthEntry) {
   RefreshGameList();
   EXPECT_EQ(GameCount, SavedSlotCount);
   EXPECT_EQ(std::string(GameSlots[SavedSlotCount - 1].name), "g0999.sav");
-  EXPECT_TRUE(AnyDebugLine("only the first 1000"));
+  EXPECT_TRUE(DebugSaid("only the first 1000"));
 }
 
 TEST_F(SavedGames, EveryListedFileIsCountedSoTheOverwriteTestSeesIt) {
@@ -356,7 +334,7 @@ TEST_F(SavedGames, AnInterruptedSaveLeavesTheOldFileWhole) {
     saved = SaveGame();
   }
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ReadAll(saves + "/KEEP.sav"), old);
+  EXPECT_EQ(ReadFileBytes(saves + "/KEEP.sav"), old);
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveGame");
   std::vector<std::string> left;

@@ -10,6 +10,7 @@
 #include "tests/support/movie_fixtures.h"
 #include "tests/support/mpeg_audio_files.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/saved_files.h"
 #include "tests/support/wave_files.h"
 
 namespace {
@@ -134,6 +135,30 @@ bool Settings(const std::string& dir) {
   return fixtures::WriteFile(dir + "/tanzora.cfg", Bytes(text.begin(), text.end()));
 }
 
+bool SavedGames(const std::string& dir) {
+  bool ok = fixtures::WriteFile(dir + "/new.sav", testsupport::SavBytes({}));
+  ok = fixtures::WriteFile(dir + "/far.sav",
+                           testsupport::SavBytes({1, 1, 1, 1, 0, 0, 0, 1, 1, 900, 800, 700, 600, 0, 0, 0, 0, 50, 5})) && ok;
+  return ok;
+}
+
+// Only the part of a saved dance that is read: the fuzzer claims the fixed size for it.
+bool SavedDances(const std::string& dir) {
+  testsupport::DacLayout layout;
+  layout.totalSize = 8264;
+  bool ok = fixtures::WriteFile(dir + "/empty.dac", testsupport::DacBytes(layout));
+  layout.dancer = 5;
+  layout.song = "lumo_orvathclubmix.kfa";
+  layout.count = 3;
+  layout.moves = {{0.5f, 3}, {1.5f, 40}, {1.5f, 85}};
+  return fixtures::WriteFile(dir + "/three.dac", testsupport::DacBytes(layout)) && ok;
+}
+
+bool PreferenceFiles(const std::string& dir) {
+  const Bytes volumes = {0, 0, 0xC8, 0x41, 0, 0, 0x48, 0x42, 0, 0, 0x96, 0x42, 0xAA, 0xBB, 0xCC, 0xDD};
+  return fixtures::WriteFile(dir + "/TNZ Preference File", volumes);
+}
+
 bool Movies(const std::string& dir) {
   testsupport::TestMovie lossless;
   lossless.width = 16;
@@ -159,6 +184,7 @@ int main(int argc, char** argv) {
       {"3ds_fuzz", Stages},     {"bmp_fuzz", Bmps},     {"dancer_pack_fuzz", Packs}, {"gym_fuzz", Gyms},
       {"jpeg_fuzz", Jpegs},     {"md2_fuzz", Md2s},     {"md3_fuzz", Md3s},          {"mpeg_audio_fuzz", Mpeg},
       {"settings_fuzz", Settings}, {"tga_fuzz", Tgas}, {"video_fuzz", Movies},       {"wav_fuzz", Waves},
+      {"saved_game_fuzz", SavedGames}, {"saved_dance_fuzz", SavedDances}, {"preferences_fuzz", PreferenceFiles},
   };
   int failed = 0;
   for (const auto& [fuzzer, write] : writers) {

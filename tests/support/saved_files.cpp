@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "platform/settings.h"
 
@@ -49,6 +50,11 @@ std::vector<uint8_t> DacBytes(const DacLayout& layout) {
   }
   bytes.resize(layout.totalSize);
   return bytes;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -33,6 +33,9 @@ struct DacLayout {
 };
 std::vector<uint8_t> DacBytes(const DacLayout& layout);
 
+// The whole content of a file (empty when it cannot be read).
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
 // While alive, no file can grow past `bytes` (writes beyond fail as on a full disk); as root too.
 class FileSizeLimit {
  public:
