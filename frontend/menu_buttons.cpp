@@ -4,7 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 int UiSoundIds[UiSoundCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,

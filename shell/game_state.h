@@ -10,7 +10,6 @@ using EnterHandler = void (*)();
 extern const FrameHandler FrameHandlers[GameStateCount];
 extern const EnterHandler EnterHandlers[GameStateCount];
 
-void SetGameState(int state);
 // The states' names as the code spells them, for the log line of every state change.
 extern const char* const StateNames[GameStateCount];
 
@@ -23,8 +22,6 @@ extern const StateDrawer StateOverlayDrawers[GameStateCount];
 // the dance loading pump's intro voice clip. Done at start-up and again at every state change.
 void InstallGameHooks();
 void RunStateFrame(float dt);
-void UpdateCursor();
-void UpdateCursorObject(int objectId);
 
 // Test seam: SetGameState and RunStateFrame call these tables instead of the game's own
 // (nullptr: the game's own again), so the state machine can be driven without the screens.

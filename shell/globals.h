@@ -43,6 +43,11 @@ extern int32_t LastNonLoadState;  // the last state other than the load screen
 extern float StateTime;           // seconds of the current state's clock
 float GetStateTime();
 void SetStateTime(float t);
+// The state change (clears the scene, then the new state's enter handler builds its own) and
+// the menu cursor following the mouse, which every screen calls; kept with the state tables.
+void SetGameState(int state);
+void UpdateCursor();
+void UpdateCursorObject(int objectId);
 
 // The dance mode of the current game; indexes every per-mode table.
 enum GameModeValue : int32_t {

@@ -682,3 +682,624 @@ const SaveScreenBoxes SaveDanceBoxes = {
 #undef SAVED_FILES_CAMERA
 #undef SAVED_FILES_BUTTON
 #undef SAVED_FILES_SPRITE
+
+namespace {
+
+constexpr float MenuSpriteScale = 3.09f;
+
+constexpr ObjectDescriptor CameraRow() {
+  return {0, KindCamera, 0, nullptr, nullptr, 0.0f, 0.0f, 0.0f, 0, 0.0f, nullptr};
+}
+// A picture in screen pixels: lower-left corner at (x, y), z its layer.
+constexpr ObjectDescriptor ScreenSprite(float x, float y, float z, const char* file) {
+  return {0, KindSprite, 0, nullptr, nullptr, x, y, z, SpriteScreen, MenuSpriteScale, file};
+}
+// A plain object that only its draw callback draws.
+constexpr ObjectDescriptor PlainRow(DrawCallback draw) {
+  return {0, KindPlain, 0, nullptr, draw, 0.0f, 0.0f, -10.0f, 0, 0.0f, nullptr};
+}
+constexpr ObjectDescriptor LoiterRow(int model) {
+  return {model, KindLoiterDancer, 0, nullptr, nullptr, 0.0f, -2.0f, -7.0f, 0, 0.0f, nullptr};
+}
+
+}  // namespace
+
+// The quiz: answers, messages, Next and the meter under the text; intro, won and lost pictures and the four buttons over it.
+const ObjectDescriptor QuizScene[QuizSceneRows] = {
+    CameraRow(),  // 0
+    ScreenSprite(0, 0, -1, "data//zd_quiz.jpg"),  // 1
+    ScreenSprite(400, 300, 1, "data//cursor.tga"),  // 2
+    ScreenSprite(62, 333, -1, "data//quiz_button_a_over.gym"),  // 3
+    ScreenSprite(62, 333, -1, "data//quiz_button_a_right.gym"),  // 4
+    ScreenSprite(62, 333, -1, "data//quiz_button_a_wrong.gym"),  // 5
+    ScreenSprite(62, 273, -1, "data//quiz_button_b_over.gym"),  // 6
+    ScreenSprite(62, 273, -1, "data//quiz_button_b_right.gym"),  // 7
+    ScreenSprite(62, 273, -1, "data//quiz_button_b_wrong.gym"),  // 8
+    ScreenSprite(62, 213, -1, "data//quiz_button_c_over.gym"),  // 9
+    ScreenSprite(62, 213, -1, "data//quiz_button_c_right.gym"),  // 10
+    ScreenSprite(62, 213, -1, "data//quiz_button_c_wrong.gym"),  // 11
+    ScreenSprite(62, 151, -1, "data//quiz_button_d_over.gym"),  // 12
+    ScreenSprite(62, 151, -1, "data//quiz_button_d_right.gym"),  // 13
+    ScreenSprite(62, 151, -1, "data//quiz_button_d_wrong.gym"),  // 14
+    ScreenSprite(617, 600, -1, "data//quiz_correct.tga"),  // 15
+    ScreenSprite(617, 600, -1, "data//sorry.tga"),  // 16
+    ScreenSprite(608, 600, -1, "data//ohwell.tga"),  // 17
+    ScreenSprite(617, 118, -1, "data//next_button.tga"),  // 18
+    ScreenSprite(617, 118, -1, "data//next_roll.tga"),  // 19
+    ScreenSprite(713, 24, -1, "data//meter_arrow.tga"),  // 20
+    ScreenSprite(0, 0, 0, "data//zd_quiz_intro.jpg"),  // 21
+    ScreenSprite(0, 0, 0, "data//zd_quiz_win.jpg"),  // 22
+    ScreenSprite(0, 0, 0, "data//zd_quiz_lose.jpg"),  // 23
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0001.gym"),  // 24
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0002.gym"),  // 25
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0003.gym"),  // 26
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0004.gym"),  // 27
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0005.gym"),  // 28
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0006.gym"),  // 29
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0007.gym"),  // 30
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0008.gym"),  // 31
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0009.gym"),  // 32
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0010.gym"),  // 33
+    ScreenSprite(608, 428, 0, "data//Lobby//exit//exit0011.gym"),  // 34
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0001.gym"),  // 35
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0002.gym"),  // 36
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0003.gym"),  // 37
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0004.gym"),  // 38
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0005.gym"),  // 39
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0006.gym"),  // 40
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0007.gym"),  // 41
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0008.gym"),  // 42
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0009.gym"),  // 43
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0010.gym"),  // 44
+    ScreenSprite(293, 99, 0, "data//Common//Quiz//exit_big0011.gym"),  // 45
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0001.gym"),  // 46
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0002.gym"),  // 47
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0003.gym"),  // 48
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0004.gym"),  // 49
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0005.gym"),  // 50
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0006.gym"),  // 51
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0007.gym"),  // 52
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0008.gym"),  // 53
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0009.gym"),  // 54
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0010.gym"),  // 55
+    ScreenSprite(290, 237, 0, "data//Common//Quiz//play_again0011.gym"),  // 56
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0001.gym"),  // 57
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0002.gym"),  // 58
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0003.gym"),  // 59
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0004.gym"),  // 60
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0005.gym"),  // 61
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0006.gym"),  // 62
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0007.gym"),  // 63
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0008.gym"),  // 64
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0009.gym"),  // 65
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0010.gym"),  // 66
+    ScreenSprite(292, 80, 0, "data//Common//Quiz//start0011.gym"),  // 67
+};
+
+// The options screen: background, cursor, the three knobs and the back button.
+const ObjectDescriptor OptionsScene[OptionsSceneRows] = {
+    CameraRow(),  // 0
+    ScreenSprite(0, 0, -1, "data//zd_options.jpg"),  // 1
+    ScreenSprite(400, 300, 1, "data//cursor.tga"),  // 2
+    ScreenSprite(680, 420, -1, "data//slider.tga"),  // 3
+    ScreenSprite(680, 313, -1, "data//slider.tga"),  // 4
+    ScreenSprite(680, 213, -1, "data//slider.tga"),  // 5
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0001.gym"),  // 6
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0002.gym"),  // 7
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0003.gym"),  // 8
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0004.gym"),  // 9
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0005.gym"),  // 10
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0006.gym"),  // 11
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0007.gym"),  // 12
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0008.gym"),  // 13
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0009.gym"),  // 14
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0010.gym"),  // 15
+    ScreenSprite(610, 440, -1, "data//Lobby//exit//exit0011.gym"),  // 16
+};
+
+// The options screen inside the dance's pause menu: appended to the dance scene, off screen until shown.
+const ObjectDescriptor OptionsOverlay[OptionsOverlayRows] = {
+    ScreenSprite(800, 0, 0, "data//zd_options.jpg"),  // 0
+    ScreenSprite(800, 420, 0, "data//slider.tga"),  // 1
+    ScreenSprite(800, 313, 0, "data//slider.tga"),  // 2
+    ScreenSprite(800, 213, 0, "data//slider.tga"),  // 3
+};
+
+// The help screen: the dance screen's picture, six panels, six highlights and the back button.
+const ObjectDescriptor HelpScene[HelpSceneRows] = {
+    CameraRow(),  // 0
+    ScreenSprite(0, 0, -1, "data//zd_help.jpg"),  // 1
+    ScreenSprite(400, 300, 0, "data//cursor.tga"),  // 2
+    ScreenSprite(0, 23, -1, "data//text1.tga"),  // 3
+    ScreenSprite(0, 23, -1, "data//text3.tga"),  // 4
+    ScreenSprite(0, 23, -1, "data//text4.tga"),  // 5
+    ScreenSprite(0, 23, -1, "data//text5.tga"),  // 6
+    ScreenSprite(0, 23, -1, "data//text6.tga"),  // 7
+    ScreenSprite(0, 23, -1, "data//text7.tga"),  // 8
+    ScreenSprite(133, 145, -1, "data//3_score_roll.tga"),  // 9
+    ScreenSprite(171, 373, -1, "data//1_arrow_keys_roll.tga"),  // 10
+    ScreenSprite(133, 107, -1, "data//4_meter_roll.tga"),  // 11
+    ScreenSprite(133, 180, -1, "data//5_target_roll.tga"),  // 12
+    ScreenSprite(498, 145, -1, "data//6_target_dancer_roll.tga"),  // 13
+    ScreenSprite(322, 205, -1, "data//7_player_dancer_roll.tga"),  // 14
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0001.gym"),  // 15
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0002.gym"),  // 16
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0003.gym"),  // 17
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0004.gym"),  // 18
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0005.gym"),  // 19
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0006.gym"),  // 20
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0007.gym"),  // 21
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0008.gym"),  // 22
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0009.gym"),  // 23
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0010.gym"),  // 24
+    ScreenSprite(608, 428, -1, "data//Lobby//exit//exit0011.gym"),  // 25
+};
+
+// The help screen inside the dance's pause menu: row k stands for object k + 2 of the help scene.
+const ObjectDescriptor HelpOverlay[HelpOverlayRows] = {
+    ScreenSprite(800, 0, 0, "data//zd_help.jpg"),  // 0
+    ScreenSprite(800, 23, 0, "data//text1.tga"),  // 1
+    ScreenSprite(800, 23, 0, "data//text3.tga"),  // 2
+    ScreenSprite(800, 23, 0, "data//text4.tga"),  // 3
+    ScreenSprite(800, 23, 0, "data//text5.tga"),  // 4
+    ScreenSprite(800, 23, 0, "data//text6.tga"),  // 5
+    ScreenSprite(800, 23, 0, "data//text7.tga"),  // 6
+    ScreenSprite(800, 145, 0, "data//3_score_roll.tga"),  // 7
+    ScreenSprite(800, 373, 0, "data//1_arrow_keys_roll.tga"),  // 8
+    ScreenSprite(800, 107, 0, "data//4_meter_roll.tga"),  // 9
+    ScreenSprite(800, 180, 0, "data//5_target_roll.tga"),  // 10
+    ScreenSprite(800, 145, 0, "data//6_target_dancer_roll.tga"),  // 11
+    ScreenSprite(800, 205, 0, "data//7_player_dancer_roll.tga"),  // 12
+};
+
+// The quiz's 99 questions, each with its four answers and the number of the right one.
+const QuizQuestionText QuizQuestionTable[QuizQuestionCount] = {
+    {"What is Zelvane's family name?",
+     {"Dravik", "Orvath", "Lumora", "Kettwhirl"},
+     1},
+    {"Which song opens Zelvane's first album?",
+     {"Tideborne", "Velvix", "Starwoven", "Lumora"},
+     2},
+    {"In which city did Zelvane grow up?",
+     {"Harrowmere", "Port Selvin", "Ostrava Bay", "Kelmarsh"},
+     3},
+    {"What instrument did Zelvane learn first as a child?",
+     {"Drums", "Violin", "Guitar", "Piano"},
+     4},
+    {"How old was Zelvane when she signed her first record deal?",
+     {"Sixteen", "Nineteen", "Fourteen", "Twenty-two"},
+     1},
+    {"Which of these songs was Zelvane's first number one single?",
+     {"Kettwhirl", "Tideborne", "Velvix", "Starwoven"},
+     3},
+    {"What colour was the dress Zelvane wore in the video for Lumora?",
+     {"Silver", "Red", "Midnight blue", "Gold"},
+     3},
+    {"Zelvane's fans call themselves what?",
+     {"The Tidefolk", "Velvixers", "Starweavers", "Dravikans"},
+     2},
+    {"Which dance move did Zelvane make famous in the video for Kettwhirl?",
+     {"The Spin-Kick", "The Whirl", "The Lumo Slide", "The Tide Step"},
+     2},
+    {"What is the name of Zelvane's first world tour?",
+     {"Starwoven Nights", "Velvix Live", "Tides of Light", "The Kett Tour"},
+     3},
+    {"Which club mix of Lumora did the Orvath brothers produce?",
+     {"The Deep Mix", "The Orvath Club Mix", "The Sunrise Edit", "The Harbour Dub"},
+     2},
+    {"How many studio albums had Zelvane released by the time of the Starwoven tour?",
+     {"One", "Two", "Three", "Four"},
+     3},
+    {"What is Zelvane's favourite food, according to her fan club?",
+     {"Pancakes", "Sushi", "Lemon cake", "Fried noodles"},
+     3},
+    {"Which song did Zelvane write on a train journey between two concerts?",
+     {"Tideborne", "Lumora", "Starwoven", "Velvix"},
+     1},
+    {"What pet does Zelvane keep on tour?",
+     {"A parrot", "A grey cat", "A small terrier", "A tortoise"},
+     3},
+    {"Which award did Zelvane win for Starwoven?",
+     {"Best Dance Single", "Best New Artist", "Best Video", "Song of the Year"},
+     1},
+    {"What is the name of Zelvane's choreographer?",
+     {"Marek", "Sanne", "Tovin", "Ilsa"},
+     4},
+    {"Zelvane's first concert was held in a converted what?",
+     {"Church", "Warehouse", "Cinema", "Ferry"},
+     2},
+    {"Which season does Zelvane say is her favourite for writing songs?",
+     {"Spring", "Summer", "Autumn", "Winter"},
+     4},
+    {"What is the title of Zelvane's instrumental remix album?",
+     {"Kett Vandryr", "Lumo Sessions", "Tides Undone", "Velvix Dub"},
+     1},
+    {"In the video for Tideborne, Zelvane dances on what?",
+     {"A rooftop", "A beach at night", "A frozen lake", "A moving train"},
+     2},
+    {"Which language besides her own does Zelvane sing in on her second album?",
+     {"Italian", "Portuguese", "Swedish", "Japanese"},
+     3},
+    {"How many dancers join Zelvane on stage in the Velvix show?",
+     {"Four", "Six", "Eight", "Twelve"},
+     2},
+    {"What shape is the stage of the Starwoven Nights tour?",
+     {"A star", "A circle", "A cross", "A long runway"},
+     1},
+    {"Which of these is NOT a Zelvane single?",
+     {"Velvix", "Lumora", "Harborlight", "Tideborne"},
+     3},
+    {"What colour is Zelvane's hair on the cover of her first album?",
+     {"Black", "Blonde", "Copper red", "Violet"},
+     4},
+    {"Zelvane once performed a concert for charity on what?",
+     {"A lighthouse", "A glacier", "A cruise ship", "A mountain top"},
+     3},
+    {"What does the word Velvix mean, according to Zelvane?",
+     {"Velvet sky", "A made-up word", "Her cat's name", "Dance fever"},
+     2},
+    {"Which of these songs has the fastest beat?",
+     {"Lumora", "Velvix", "Starwoven", "Kettwhirl"},
+     2},
+    {"What does Zelvane do before every show, according to her crew?",
+     {"Drinks tea with honey", "Sings scales", "Does yoga", "Calls her mother"},
+     1},
+    {"Where did Zelvane record her second album?",
+     {"A farmhouse studio", "A houseboat", "A castle", "Her own flat"},
+     1},
+    {"Which talent show did Zelvane win before she became famous?",
+     {"Starlight Search", "Voice of the Bay", "Rising Stars", "New Sounds"},
+     3},
+    {"What is Zelvane's lucky number?",
+     {"Three", "Seven", "Nine", "Eleven"},
+     2},
+    {"How long is the longest Zelvane concert on record?",
+     {"Two hours", "Three hours", "Four hours", "Ninety minutes"},
+     2},
+    {"Which of these auditions does a new dancer in Zelvane's troupe face first?",
+     {"The keep-up test", "The concert test", "The first audition", "The practice studio"},
+     3},
+    {"What is the name of the stage where Zelvane's first concert in this game takes place?",
+     {"The Harbour Hall", "The Glass Dome", "The Old Mill", "The Star Arena"},
+     1},
+    {"Which of Zelvane's songs was used in a film soundtrack?",
+     {"Starwoven", "Kettwhirl", "Tideborne", "Lumora"},
+     4},
+    {"What sport did Zelvane play at school?",
+     {"Netball", "Swimming", "Fencing", "Tennis"},
+     3},
+    {"Which of these is a sound you hear in Zelvane's song Tideborne?",
+     {"Waves", "Church bells", "Birdsong", "Thunder"},
+     1},
+    {"Who directed Zelvane's first music video?",
+     {"Her brother", "Her manager", "Her best friend", "Herself"},
+     4},
+    {"What is Zelvane's middle name?",
+     {"Aurel", "Mirelle", "Sanna", "Ivette"},
+     2},
+    {"Which of these dance styles does Zelvane mix into her shows?",
+     {"Tap", "Ballet", "Flamenco", "All three"},
+     4},
+    {"What did Zelvane study before music took over her life?",
+     {"Medicine", "Architecture", "Law", "Marine biology"},
+     4},
+    {"How many keys does a dancer use to follow Zelvane's moves in this game?",
+     {"Three", "Four", "Five", "Six"},
+     3},
+    {"What must the meter reach at the end of a dance for a dancer to pass?",
+     {"Four", "Six", "Eight", "Ten"},
+     2},
+    {"Which song did Zelvane first sing live on national television?",
+     {"Velvix", "Lumora", "Kettwhirl", "Starwoven"},
+     2},
+    {"What is the name of Zelvane's backing band?",
+     {"The Tidewalkers", "The Lanterns", "The Night Ferries", "The Starlings"},
+     3},
+    {"Which city holds the record crowd for a Zelvane concert?",
+     {"Port Selvin", "Harrowmere", "Kelmarsh", "Ostrava Bay"},
+     4},
+    {"What does Zelvane collect?",
+     {"Snow globes", "Old maps", "Vinyl records", "Teacups"},
+     1},
+    {"What was Zelvane's job before she was discovered?",
+     {"Waitress", "Dance teacher", "Bookshop clerk", "Ferry deckhand"},
+     2},
+    {"Which of these songs is a slow ballad?",
+     {"Velvix", "Kettwhirl", "Tideborne", "Lumora"},
+     3},
+    {"What is written on the back of Zelvane's tour jacket?",
+     {"Keep Up", "Dance On", "Stay Gold", "Move It"},
+     1},
+    {"In the game's keep-up mode, who leads the dance?",
+     {"The instructor", "Zelvane herself", "The choreographer", "A rival dancer"},
+     2},
+    {"What does Zelvane call the final song of every concert?",
+     {"The goodbye", "The homecoming", "The last light", "The encore"},
+     3},
+    {"Which of these animals appears on Zelvane's logo?",
+     {"A swallow", "A fox", "A seahorse", "A butterfly"},
+     1},
+    {"How many songs are on Zelvane's first album?",
+     {"Eight", "Ten", "Twelve", "Fourteen"},
+     3},
+    {"What is the name of Zelvane's manager?",
+     {"Brin", "Osric", "Wenna", "Fenn"},
+     4},
+    {"Which song did Zelvane dedicate to her grandmother?",
+     {"Lumora", "Tideborne", "Starwoven", "Velvix"},
+     3},
+    {"What type of shoes does Zelvane prefer to dance in?",
+     {"High heels", "Trainers", "Ballet flats", "Boots"},
+     2},
+    {"Which instrument opens the song Starwoven?",
+     {"A harp", "A synthesiser", "A cello", "A trumpet"},
+     2},
+    {"Zelvane's first demo tape was recorded where?",
+     {"In a garage", "In a school hall", "In a bathroom", "In a church"},
+     3},
+    {"What is the title of Zelvane's autobiography?",
+     {"Dance Before Dawn", "Tidewritten", "Keep Moving", "Lights and Lanes"},
+     1},
+    {"Which of these is Zelvane's favourite film genre?",
+     {"Horror", "Musicals", "Science fiction", "Westerns"},
+     3},
+    {"How many costume changes are in the Starwoven Nights show?",
+     {"Three", "Five", "Seven", "Nine"},
+     3},
+    {"Which of the game's modes lets a dancer invent their own moves to a song?",
+     {"Practice", "Free play", "Concert", "Audition"},
+     2},
+    {"What is the name of the instructor who helps new dancers in this game?",
+     {"The coach", "Miss Ilsa", "The instructor", "Madame Vey"},
+     3},
+    {"Zelvane's second album was named after what?",
+     {"A street", "A boat", "A star", "A song by her father"},
+     2},
+    {"What time of day does Zelvane like to rehearse?",
+     {"Early morning", "Midday", "Late afternoon", "Midnight"},
+     4},
+    {"Which of these festivals did Zelvane headline?",
+     {"Harbour Lights", "Summer Tide", "Starfield", "All of them"},
+     4},
+    {"How does Zelvane warm up her voice?",
+     {"Humming", "Lip trills", "Singing nursery rhymes", "Whistling"},
+     2},
+    {"What is Zelvane afraid of?",
+     {"Spiders", "Heights", "Deep water", "The dark"},
+     2},
+    {"Which of these people is Zelvane's duet partner on Kett Vandryr?",
+     {"Orvath", "Vandryr", "Kettel", "Nobody"},
+     2},
+    {"What colour are the arrows a dancer follows in the first audition?",
+     {"All the same", "Each its own", "Black and white", "Only red"},
+     2},
+    {"Which song plays on the hub of this game?",
+     {"Lumo", "Velvix", "Tideborne", "Kett"},
+     1},
+    {"Zelvane says the best advice she ever got was what?",
+     {"Never stop", "Listen first", "Smile on stage", "Sleep more"},
+     2},
+    {"What does a dancer who fails too many moves see?",
+     {"The meter drop", "Zelvane leave", "The lights go out", "The song speed up"},
+     1},
+    {"Which of these is Zelvane's star sign?",
+     {"Gemini", "Leo", "Pisces", "Capricorn"},
+     3},
+    {"What did Zelvane name her first car?",
+     {"Velvet", "Tidy", "Bluebell", "Rover"},
+     3},
+    {"How many concerts are there in this game before the keep-up mode?",
+     {"One", "Two", "Three", "Four"},
+     3},
+    {"Which drink does Zelvane keep on stage?",
+     {"Water", "Mint tea", "Orange juice", "Lemonade"},
+     2},
+    {"What does Zelvane do on her day off?",
+     {"Sails", "Paints", "Bakes", "Sleeps all day"},
+     1},
+    {"Which of these songs did Zelvane write with her brother?",
+     {"Kettwhirl", "Lumora", "Velvix", "Starwoven"},
+     1},
+    {"What is the name of Zelvane's home studio?",
+     {"The Boathouse", "The Attic", "The Lantern Room", "The Cellar"},
+     3},
+    {"How many auditions must a new dancer pass to reach the concerts?",
+     {"One", "Two", "Three", "Five"},
+     3},
+    {"What was unusual about Zelvane's first concert?",
+     {"It rained inside", "The power failed", "It was in a ferry terminal", "Nobody came"},
+     2},
+    {"Which of these is the title of a Zelvane remix?",
+     {"Lumo Orvath Club Mix", "Tide Club Mix", "Velvix Radio Mix", "Star Dub"},
+     1},
+    {"What does Zelvane say to open every show?",
+     {"Hello, dancers!", "Are you ready to move?", "Let's light it up!", "Good evening!"},
+     2},
+    {"Which of these countries has Zelvane never toured?",
+     {"None: she has toured them all", "The far north", "The islands", "The mountains"},
+     1},
+    {"What is Zelvane's favourite colour?",
+     {"Teal", "Purple", "Orange", "Grey"},
+     1},
+    {"What does Zelvane keep in her pocket on stage?",
+     {"A shell", "A coin", "A key", "A photo"},
+     1},
+    {"Which song's video was filmed in one single take?",
+     {"Velvix", "Lumora", "Starwoven", "Tideborne"},
+     4},
+    {"How did Zelvane travel on her first tour?",
+     {"By bicycle", "By van", "By boat", "By train"},
+     2},
+    {"Which of these hobbies does Zelvane share with her choreographer?",
+     {"Rock climbing", "Chess", "Gardening", "Kite flying"},
+     4},
+    {"What is the name of the dancer chooser's ring in this game?",
+     {"The carousel", "The wheel", "The circle", "The loop"},
+     1},
+    {"Which of these is a part of the dance screen shown on the help screen?",
+     {"The score", "The meter", "The target line", "All of them"},
+     4},
+    {"What was Zelvane's first stage outfit made from?",
+     {"Old curtains", "Sail cloth", "Paper", "Her mother's coat"},
+     1},
+    {"How many people worked on the Starwoven Nights tour crew?",
+     {"About forty", "About eighty", "About two hundred", "About ten"},
+     2},
+    {"Which of these is Zelvane's most played song on the radio?",
+     {"Velvix", "Starwoven", "Lumora", "Kettwhirl"},
+     2},
+    {"What does Zelvane hope every dancer takes home from her show?",
+     {"A souvenir", "A smile", "Sore feet", "A new move"},
+     4},
+};
+const char* const QuizMusicTrack = "kett_02_(Pux9).kfa";
+const char* const QuizIntroClip = "data//audio//zelvane//quiz_new_in.wav";
+const char* const QuizFirstWinClip = "data//audio//instructor//Instr_back02.wav";
+const char* const QuizLaterWinClip = "data//audio//zelvane//cormov31b.wav";
+
+const char* const MenuMusicTrack = "lumo_01_(Pux-2).kfa";
+const char* const OptionsPreviewSong = "data//audio//zelvane//lumo_01_(Pux-2).kfa";
+const char* const OptionsCheerSample = "data//audio//cheer.wav";
+const char* const OptionsVoiceSample = "data//audio//zelvane//WrgMov17.wav";
+
+// The help picture's areas, in the order they are tested.
+const HelpArea HelpAreas[HelpAreaCount] = {
+    {136, 243, 147, 171, 4, 9, 133.0f, 1, "data//audio//instructor//instr_help04.wav"},
+    {169, 235, 371, 438, 3, 10, 171.0f, 3, "data//audio//instructor//instr_help02.wav"},
+    {136, 239, 113, 135, 5, 11, 133.0f, 4, "data//audio//instructor//instr_help05.wav"},
+    {140, 238, 204, 275, 6, 12, 133.0f, 5, "data//audio//instructor//instr_help03.wav"},
+    {501, 621, 176, 365, 7, 13, 498.0f, 6, "data//audio//instructor//instr_help06.wav"},
+    {332, 433, 204, 376, 8, 14, 322.0f, 7, "data//audio//instructor//instr_help07.wav"},
+};
+
+// The dancer chooser: backdrop, cursor, three loiter dancers, the ring's seven portraits and its
+// front-place overlay, and the loading picture with its dots.
+const ObjectDescriptor ChooserScene[ChooserSceneRows] = {
+    CameraRow(),  // 0
+    PlainRow(DrawChooserBackdrop),  // 1
+    ScreenSprite(400, 300, 0, "data//cursor.tga"),  // 2
+    LoiterRow(9),   // body 0: "data/dancer/m-loiter_45.dan"  // 3
+    LoiterRow(10),  // body 1: "data/dancer/loiter_45_f.dan"  // 4
+    LoiterRow(11),  // body 3: "data/dancer/loiter_45.dan"  // 5
+    PlainRow(DrawChooserRingItem),  // 6
+    PlainRow(DrawChooserRingItem),  // 7
+    PlainRow(DrawChooserRingItem),  // 8
+    PlainRow(DrawChooserRingItem),  // 9
+    PlainRow(DrawChooserRingItem),  // 10
+    PlainRow(DrawChooserRingItem),  // 11
+    PlainRow(DrawChooserRingItem),  // 12
+    PlainRow(DrawChooserRingItem),  // 13
+    ScreenSprite(0, 0, 0, "data//zd_loading.jpg"),  // 14
+    ScreenSprite(466, 59, 0, "data//dot1.bmp"),  // 15
+    ScreenSprite(483, 59, 0, "data//dot2.bmp"),  // 16
+    ScreenSprite(501, 59, 0, "data//dot3.bmp"),  // 17
+};
+
+const char* const PortraitNames[ChooserItemCount] = {"roff", "sunna", "bex", "irvette", "talvo", "dorrin", "quilla"};
+const char* const ChooserPortraitFiles[ChooserItemCount] = {
+    "data//roff.gym",
+    "data//sunna.gym",
+    "data//bex.gym",
+    "data//irvette.gym",
+    "data//talvo.gym",
+    "data//dorrin.gym",
+    "data//quilla.gym"};
+const char* const ChooserRollPortraitFiles[ChooserItemCount] = {
+    "data//roff_roll.gym",
+    "data//sunna_roll.gym",
+    "data//bex_roll.gym",
+    "data//irvette_roll.gym",
+    "data//talvo_roll.gym",
+    "data//dorrin_roll.gym",
+    "data//quilla_roll.gym"};
+const char* const ChooserSelectedPortraitFiles[ChooserItemCount] = {
+    "data//roff_selected.gym",
+    "data//sunna_selected.gym",
+    "data//bex_selected.gym",
+    "data//irvette_selected.gym",
+    "data//talvo_selected.gym",
+    "data//dorrin_selected.gym",
+    "data//quilla_selected.gym"};
+const char* const ChooserOverlayFiles[4] = {"data//choose_no_selection.tga", "data//choose_button_roll.tga",
+                                             "data//l_arrow_roll.tga", "data//r_arrow_roll.tga"};
+const char* const ChooserBackdropFile = "data//zd_dancer.jpg";
+const char* const ChooserIntroMovie = "data//movies//Zelvane_CG_Intro.bik";
+const char* const ChooserMusicTrack = "lumo_02_(Pux-4).kfa";
+const char* const ChooserIntroClip = "data//audio//zelvane//chodn_new_in.wav";
+
+// The video vault: backdrop, cursor, the ring's nine thumbnails and its front-place overlay, and
+// the exit button.
+const ObjectDescriptor VaultScene[VaultSceneRows] = {
+    CameraRow(),  // 0
+    PlainRow(DrawVaultBackdrop),  // 1
+    ScreenSprite(400, 300, 0, "data//cursor.tga"),  // 2
+    PlainRow(DrawVaultRingItem),  // 3
+    PlainRow(DrawVaultRingItem),  // 4
+    PlainRow(DrawVaultRingItem),  // 5
+    PlainRow(DrawVaultRingItem),  // 6
+    PlainRow(DrawVaultRingItem),  // 7
+    PlainRow(DrawVaultRingItem),  // 8
+    PlainRow(DrawVaultRingItem),  // 9
+    PlainRow(DrawVaultRingItem),  // 10
+    PlainRow(DrawVaultRingItem),  // 11
+    PlainRow(DrawVaultRingItem),  // 12
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0001.gym"),  // 13
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0002.gym"),  // 14
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0003.gym"),  // 15
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0004.gym"),  // 16
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0005.gym"),  // 17
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0006.gym"),  // 18
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0007.gym"),  // 19
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0008.gym"),  // 20
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0009.gym"),  // 21
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0010.gym"),  // 22
+    ScreenSprite(620, 444, -1, "data//Lobby//exit//exit0011.gym"),  // 23
+};
+
+const char* const VaultThumbnailFiles[VaultItemCount] = {
+    "data//video1.gym",
+    "data//video2.gym",
+    "data//video3.gym",
+    "data//video4.gym",
+    "data//video5.gym",
+    "data//video6.gym",
+    "data//video7.gym",
+    "data//video8.gym",
+    "data//video9.gym"};
+const char* const VaultRollThumbnailFiles[VaultItemCount] = {
+    "data//video1_roll.gym",
+    "data//video2_roll.gym",
+    "data//video3_roll.gym",
+    "data//video4_roll.gym",
+    "data//video5_roll.gym",
+    "data//video6_roll.gym",
+    "data//video7_roll.gym",
+    "data//video8_roll.gym",
+    "data//video9_roll.gym"};
+const char* const VaultSelectedThumbnailFiles[VaultItemCount] = {
+    "data//video1_selected.gym",
+    "data//video2_selected.gym",
+    "data//video3_selected.gym",
+    "data//video4_selected.gym",
+    "data//video5_selected.gym",
+    "data//video6_selected.gym",
+    "data//video7_selected.gym",
+    "data//video8_selected.gym",
+    "data//video9_selected.gym"};
+const char* const VaultMovies[VaultItemCount] = {
+    "data//movies//Zelvane_VV03.bik",
+    "data//movies//Zelvane_VV04.bik",
+    "data//movies//Zelvane_VV06.bik",
+    "data//movies//Zelvane_VV01.bik",
+    "data//movies//Zelvane_VV05.bik",
+    "data//movies//Zelvane_VV02.bik",
+    "data//movies//Zelvane_Concert1.bik",
+    "data//movies//Zelvane_Concert2.bik",
+    "data//movies//Zelvane_VV07.bik"};
+const char* const VaultLockedFile = "data//locked.tga";
+const char* const VaultLockedSelectedFile = "data//locked_selected.tga";
+const char* const VaultBackdropFile = "data//zd_vault.jpg";
+const char* const VaultOverlayFiles[4] = {"data//video_no_selection.gym", "data//view_video_roll.gym",
+                                          "data//l_arrow_roll.tga", "data//r_arrow_roll.tga"};
+const char* const VaultMusicTrack = "Lumo_02_(Pux-4).kfa";
+const char* const VaultIntroClip = "data//audio//zelvane//vv_new_in.wav";

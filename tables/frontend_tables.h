@@ -391,3 +391,80 @@ struct SaveScreenBoxes {
 extern const SaveScreenBoxes SaveGameBoxes;
 extern const SaveScreenBoxes SaveDanceBoxes;
 constexpr int SaveRowsFrom = 450;
+
+// ---- Quiz ----
+constexpr int QuizSceneRows = 68;
+extern const ObjectDescriptor QuizScene[QuizSceneRows];
+constexpr int QuizQuestionCount = 99;
+constexpr int QuizAnswerCount = 4;
+// One trivia question as written; the quiz copies it into its own row on every new game.
+struct QuizQuestionText {
+  const char* question;
+  const char* answers[QuizAnswerCount];
+  int32_t correct;  // 1 to 4
+};
+extern const QuizQuestionText QuizQuestionTable[QuizQuestionCount];
+extern const char* const QuizMusicTrack;       // in the music folder
+extern const char* const QuizIntroClip;        // the performer's spoken welcome
+extern const char* const QuizFirstWinClip;     // the instructor, on the first win
+extern const char* const QuizLaterWinClip;     // the performer, on every later win
+
+// ---- Options ----
+constexpr int OptionsSceneRows = 17;
+extern const ObjectDescriptor OptionsScene[OptionsSceneRows];
+constexpr int OptionsOverlayRows = 4;
+extern const ObjectDescriptor OptionsOverlay[OptionsOverlayRows];
+extern const char* const MenuMusicTrack;       // the title's and hub's music
+extern const char* const OptionsPreviewSong;   // the song preview inside the pause menu
+extern const char* const OptionsCheerSample;   // the looping effects sample
+extern const char* const OptionsVoiceSample;   // played when the voice slider is let go
+
+// ---- Help ----
+constexpr int HelpSceneRows = 26;
+extern const ObjectDescriptor HelpScene[HelpSceneRows];
+constexpr int HelpOverlayRows = 13;
+extern const ObjectDescriptor HelpOverlay[HelpOverlayRows];
+constexpr int HelpAreaCount = 6;
+// One area of the help picture: its pixel box (inclusive), panel and highlight objects.
+struct HelpArea {
+  int32_t left, right, bottom, top;
+  int32_t panelObject;
+  int32_t highlightObject;
+  float highlightX;
+  int32_t topic;
+  const char* clip;  // the instructor explains the area
+};
+extern const HelpArea HelpAreas[HelpAreaCount];
+
+// ---- Dancer chooser ----
+constexpr int ChooserSceneRows = 18;
+void DrawChooserBackdrop(SceneObject* object);
+void DrawChooserRingItem(SceneObject* object);
+extern const ObjectDescriptor ChooserScene[ChooserSceneRows];
+constexpr int ChooserItemCount = 7;
+extern const char* const PortraitNames[ChooserItemCount];
+extern const char* const ChooserPortraitFiles[ChooserItemCount];
+extern const char* const ChooserRollPortraitFiles[ChooserItemCount];
+extern const char* const ChooserSelectedPortraitFiles[ChooserItemCount];
+extern const char* const ChooserOverlayFiles[4];  // no selection, Choose, left arrow, right arrow
+extern const char* const ChooserBackdropFile;
+extern const char* const ChooserIntroMovie;       // relative to the working directory
+extern const char* const ChooserMusicTrack;
+extern const char* const ChooserIntroClip;
+
+// ---- Video vault ----
+constexpr int VaultSceneRows = 24;
+void DrawVaultBackdrop(SceneObject* object);
+void DrawVaultRingItem(SceneObject* object);
+extern const ObjectDescriptor VaultScene[VaultSceneRows];
+constexpr int VaultItemCount = 9;
+extern const char* const VaultThumbnailFiles[VaultItemCount];
+extern const char* const VaultRollThumbnailFiles[VaultItemCount];
+extern const char* const VaultSelectedThumbnailFiles[VaultItemCount];
+extern const char* const VaultMovies[VaultItemCount];  // under the media root
+extern const char* const VaultLockedFile;
+extern const char* const VaultLockedSelectedFile;
+extern const char* const VaultBackdropFile;
+extern const char* const VaultOverlayFiles[4];  // no selection, Play, left arrow, right arrow
+extern const char* const VaultMusicTrack;
+extern const char* const VaultIntroClip;

@@ -1,0 +1,203 @@
+// The help screen as a player uses it: hovering the six areas of the dance picture shows their
+// panels, resting on one has the instructor explain it, and back leads to the title; the same
+// screen inside the dance's pause menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "audio/sound_manager.h"
+#include "frontend/help.h"
+#include "frontend/menu_buttons.h"
+#include "render/object_factory.h"
+#include "render/scene_objects.h"
+#include "shell/globals.h"
+#include "tables/frontend_tables.h"
+#include "tests/support/gl_test.h"
+#include "tests/support/menu_screen_harness.h"
+
+namespace {
+
+using screentest::Button;
+using screentest::EdgePoints;
+
+PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
+float X(int id) { return Object(id) ? Object(id)->position.x : -1.0f; }
+bool Visible(int id) { return Object(id) && Object(id)->visible; }
+
+std::string PlayingClip() {
+  SoundEntry* entry = FindSound(CurrentVoiceClip);
+  return entry && IsSoundPlaying(CurrentVoiceClip) ? entry->name : "";
+}
+bool Plays(const char* clip) { return PlayingClip().find(clip) != std::string::npos; }
+
+int MidX(const HelpArea& a) { return (a.left + a.right) / 2; }
+int MidY(const HelpArea& a) { return (a.bottom + a.top) / 2; }
+
+class HelpScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTSUPPORT_NEED_DISPLAY();
+    ASSERT_TRUE(h.Begin({StateHelp}));
+    h.WriteTablePictures(HelpScene, HelpSceneRows);
+    for (const HelpArea& area : HelpAreas) h.WriteClip(area.clip, 2.0);
+    h.WriteSong(MenuMusicTrack);
+    PauseMenuState = PauseNone;
+    HelpTopic = 0;
+    HelpClipPending = 1;
+    CurrentVoiceClip = -1;
+  }
+  void TearDown() override {
+    PauseMenuState = PauseNone;
+    h.End();
+  }
+  void Enter() {
+    SetGameState(StateHelp);
+    ASSERT_EQ(CurrentState, StateHelp);
+  }
+  screentest::ScreenHarness h;
+};
+
+TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
+  Enter();
+  for (const HelpArea& area : HelpAreas) {
+    for (const auto& p : EdgePoints(area.left, area.right, area.bottom, area.top)) {
+      h.Frame(p.x, p.y);
+      EXPECT_EQ(X(area.panelObject), p.inside ? 0.0f : 800.0f) << "topic " << area.topic << ", " << p.where;
+      EXPECT_EQ(X(area.highlightObject), p.inside ? area.highlightX : 800.0f)
+          << "topic " << area.topic << ", " << p.where;
+    }
+  }
+}
+
+TEST_F(HelpScreen, TheClipStartsInTheFirstFrameMoreThanASecondAfterEnteringTheArea) {
+  Enter();
+  const HelpArea& area = HelpAreas[0];
+  h.Frame(MidX(area), MidY(area));  // enters the area
+  for (int frame = 1; frame <= 64; ++frame) {
+    h.Frame(MidX(area), MidY(area));
+    ASSERT_FALSE(Plays("instr_help04.wav")) << "frame " << frame;
+  }
+  h.Frame(MidX(area), MidY(area));  // 65/64 s: past one second
+  EXPECT_TRUE(Plays("instr_help04.wav"));
+  // Staying after it ends does not repeat it.
+  StopSound(CurrentVoiceClip);
+  h.Frames(100, MidX(area), MidY(area));
+  EXPECT_EQ(PlayingClip(), "");
+}
+
+TEST_F(HelpScreen, LeavingEveryAreaStopsTheClipAndComingBackPlaysItAgain) {
+  Enter();
+  const HelpArea& area = HelpAreas[3];
+  h.Frames(70, MidX(area), MidY(area));
+  ASSERT_TRUE(Plays("instr_help03.wav"));
+  const int clip = CurrentVoiceClip;
+  h.Frame(780, 20);
+  EXPECT_FALSE(IsSoundPlaying(clip));
+  EXPECT_EQ(HelpTopic, 0);
+  h.Frames(70, MidX(area), MidY(area));
+  EXPECT_TRUE(Plays("instr_help03.wav"));
+}
+
+TEST_F(HelpScreen, MovingStraightToAnotherAreaWaitsForTheFirstClipToEnd) {
+  Enter();
+  const HelpArea& first = HelpAreas[0];
+  const HelpArea& third = HelpAreas[2];
+  h.Frames(70, MidX(first), MidY(first));
+  ASSERT_TRUE(Plays("instr_help04.wav"));
+  const int firstClip = CurrentVoiceClip;
+  h.Frames(100, MidX(third), MidY(third));
+  EXPECT_TRUE(IsSoundPlaying(firstClip)) << "the first area's clip is not cut off";
+  EXPECT_EQ(HelpTopic, 4);
+  StopSound(firstClip);  // it ends
+  h.Frame(MidX(third), MidY(third));
+  EXPECT_TRUE(Plays("instr_help05.wav"));
+}
+
+TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
+  Enter();
+  for (const auto& p : EdgePoints(703, 769, 537, 564)) {
+    h.Frame(p.x, p.y);
+    EXPECT_EQ(Visible(15), p.inside) << p.where;
+    EXPECT_EQ(X(3), 800.0f) << "the back button shows no panel";
+  }
+  for (const auto& p : EdgePoints(706, 769, 536, 564)) {
+    if (p.inside) continue;
+    h.Click(p.x, p.y);
+    EXPECT_FALSE(IsPressAnimationRunning()) << p.where;
+  }
+  h.Click(769, 536);
+  ASSERT_TRUE(IsPressAnimationRunning());
+  std::vector<int> shown;
+  for (int i = 0; i < 100 && CurrentState == StateHelp; ++i) {
+    for (int id = 16; id <= 25; ++id)
+      if (Visible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+    h.Frame(760, 550);
+  }
+  EXPECT_EQ(CurrentState, StateTitle);
+  EXPECT_EQ(shown, (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
+}
+
+TEST_F(HelpScreen, RollOverSoundPlaysOncePerHover) {
+  Enter();
+  const int roll = UiSoundIds[UiGeneralRoll];
+  h.Frame(740, 550);
+  EXPECT_TRUE(screentest::SoundPlaying(roll));
+  screentest::EndSound(roll);
+  h.Frames(4, 740, 550);
+  EXPECT_FALSE(screentest::SoundPlaying(roll));
+  h.Frame(780, 20);
+  h.Frame(740, 550);
+  EXPECT_TRUE(screentest::SoundPlaying(roll));
+}
+
+TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {
+  h.SetStandInFrame(StateDance, [](float) {
+    // The dance is frozen (dt 0) but hands help the real time between frames.
+    if (PauseMenuState == PauseHelp) HelpFrame(screentest::FrameDt);
+  });
+  SetGameState(StateDance);
+  ObjectDescriptor rows[8] = {};
+  for (int i = 1; i < 8; ++i) {
+    rows[i].kind = KindSprite;
+    rows[i].spriteMode = SpriteScreen;
+  }
+  LoadSceneObjects(rows, 8);
+  DanceLoadStepDone = 1;  // the dance scene was built before its pause menu opened
+  HelpOverlayAdded = 0;
+  PauseMenuState = PauseHelp;
+  HelpEnter();
+  ASSERT_EQ(HelpOverlayFirstId, 8);
+  const int first = HelpOverlayFirstId;
+  const HelpArea& area = HelpAreas[4];  // panel object 7, highlight 13
+  h.Frames(70, MidX(area), MidY(area), 0.0f);
+  EXPECT_EQ(X(first), 0.0f);
+  EXPECT_EQ(X(first + area.panelObject - 2), 0.0f);
+  EXPECT_EQ(X(first + area.highlightObject - 2), area.highlightX);
+  EXPECT_TRUE(Plays("instr_help06.wav"));
+  h.Frame(740, 550, Button::Up, 0.0f);
+  EXPECT_EQ(Object(5)->position.y, 428.0f);
+  h.Click(740, 550);
+  EXPECT_EQ(PauseMenuState, PauseMenu);
+  EXPECT_EQ(X(first), 800.0f);
+  const size_t objects = SceneObjects.size();
+  PauseMenuState = PauseHelp;
+  HelpEnter();
+  EXPECT_EQ(SceneObjects.size(), objects) << "the overlay is appended once a dance";
+}
+
+TEST_F(HelpScreen, DrawingShowsTheBackgroundAndThePanelOfTheArea) {
+  Enter();
+  uint8_t background[4], panel[4];
+  screentest::PictureColour("data//zd_help.jpg", background);
+  screentest::PictureColour("data//text3.tga", panel);
+  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
+    return std::abs(p.r - c[0]) <= 6 && std::abs(p.g - c[1]) <= 6 && std::abs(p.b - c[2]) <= 6;
+  };
+  const HelpArea& area = HelpAreas[0];
+  h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
+  h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
+  EXPECT_TRUE(near(testsupport::ReadPixel(780, 580), background));
+  EXPECT_TRUE(near(testsupport::ReadPixel(16, 23 + 16), panel));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Menu screens driven as a person uses them: a placeholder folder holding every picture of the
+// screen's tables and the interface sounds, the real game window and a silent mixer, and frames
+// run through the state machine with the mouse placed and the left button scripted per frame.
+// States other than the ones under test enter nothing, so a screen can be left without the next
+// screen's files.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "render/object_factory.h"
+#include "tests/support/paths.h"
+
+namespace screentest {
+
+constexpr float FrameDt = 1.0f / 64.0f;
+
+// What the left button does in a frame.
+enum class Button { Up, Press, Hold, Release };
+
+class ScreenHarness {
+ public:
+  // Opens the game window (false without one), makes a fresh folder with a media root, starts
+  // the silent mixer and loads the interface sounds. Only the listed states run their own
+  // handlers.
+  bool Begin(std::initializer_list<int> liveStates);
+  void End();
+
+  // A picture for every sprite row's file (the colour by its name, 32 x 32 unless it is a
+  // full-screen JPEG), and further files by name.
+  void WriteTablePictures(const ObjectDescriptor* table, int rows);
+  void WritePicture(const char* gamePath, int width, int height, const uint8_t rgba[4]);
+  // A short clip under the media root (where LoadSound looks).
+  void WriteClip(const char* gamePath, double seconds = 0.5);
+  // A song in the music folder; and one under the media root by its game path.
+  void WriteSong(const char* name);
+  void WriteMediaSong(const char* gamePath);
+
+  // One frame: the mouse at (x, y), the button as told, the state's frame handler, the sound
+  // manager's update; with draw, the scene is updated and drawn too.
+  void Frame(int x, int y, Button button = Button::Up, float dt = FrameDt, bool draw = false);
+  // n frames with the mouse at rest.
+  void Frames(int n, int x, int y, float dt = FrameDt, bool draw = false);
+  // A click: a press frame, then a release frame, at (x, y).
+  void Click(int x, int y, bool draw = false);
+  // Frames at rest until the state changes (or maxFrames pass); true when it changed.
+  bool RunUntilStateChanges(int maxFrames = 200);
+
+  // A state that is not live runs this enter handler instead of nothing (a stand-in next screen).
+  void SetStandInEnter(int state, void (*enter)());
+  void SetStandInFrame(int state, void (*frame)(float dt));
+
+  const std::string& Root() const { return root_; }
+  const std::string& MediaRoot() const { return media_; }
+
+ private:
+  bool begun_ = false;
+  testsupport::TestFolder folder_;
+  std::string root_;
+  std::string media_;
+};
+
+// A point on or just outside one edge of a pixel box (edges included in the box).
+struct EdgePoint {
+  int x, y;
+  bool inside;
+  const char* where;
+};
+// The middle of each edge on the box and one pixel outside it, and the four corners.
+std::vector<EdgePoint> EdgePoints(int left, int right, int bottom, int top);
+
+// The colour a placeholder picture of that file gets (opaque, never black).
+void PictureColour(const char* gamePath, uint8_t rgba[4]);
+// The file system path of a game path under root ("\\" and doubled slashes made single).
+std::string HostPath(const std::string& root, const char* gamePath);
+// Whether the sound plays now (the silent mixer never plays one out by itself).
+bool SoundPlaying(int soundId);
+// Stops a sound, as if it had played out.
+void EndSound(int soundId);
+// Sounds in the manager's list.
+int SoundCount();
+
+}  // namespace screentest
