@@ -71,6 +71,15 @@ void BM_MenuFrame(benchmark::State& state) {
   }
   std::vector<GLuint> textures = {MakeTexture(256, 255), MakeTexture(128, 200), MakeTexture(64, 150)};
   BuildMenu(textures);
+  // A checksum of one frame's picture, so that two builds can be shown to draw the same.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  RenderScene();
+  std::vector<uint8_t> pixels(800 * 600 * 4);
+  glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  uint32_t picture = 2166136261u;
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (i % 4 != 3) picture = (picture ^ pixels[i]) * 16777619u;
+  state.counters["picture"] = double(picture);
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     UpdateScene(0.016f);

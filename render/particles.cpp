@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "render/textures.h"
 #include "render/vector_math.h"
+#include "render/vertex_arrays.h"
 #include "shell/random.h"
 
 const EmitterPreset EmitterPresets[EmitterPresetCount] = {
@@ -140,21 +142,27 @@ void ParticleEmitter::Draw() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glDisable(GL_LIGHTING);
   glBindTexture(GL_TEXTURE_2D, texture);
+  // All living particles in one batch: each square is the strip (top left, top right, bottom
+  // left, bottom right) laid as its two triangles.
+  static std::vector<float> positions, texCoords, colours;
+  static std::vector<unsigned> indices;
+  positions.clear();
+  texCoords.clear();
+  colours.clear();
+  indices.clear();
   for (const Particle& p : pool) {
     if (p.age < 0.0f) continue;
-    float h = p.size * 0.5f;
-    glColor4f(p.r, p.g, p.b, p.alpha);
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(p.x - h, p.y + h, p.z);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(p.x + h, p.y + h, p.z);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(p.x - h, p.y - h, p.z);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(p.x + h, p.y - h, p.z);
-    glEnd();
+    const float h = p.size * 0.5f;
+    const unsigned first = static_cast<unsigned>(positions.size() / 3);
+    const float corners[12] = {p.x - h, p.y + h, p.z, p.x + h, p.y + h, p.z, p.x - h, p.y - h, p.z, p.x + h, p.y - h, p.z};
+    static const float cornerTexCoords[8] = {1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
+    positions.insert(positions.end(), corners, corners + 12);
+    texCoords.insert(texCoords.end(), cornerTexCoords, cornerTexCoords + 8);
+    for (int k = 0; k < 4; ++k) colours.insert(colours.end(), {p.r, p.g, p.b, p.alpha});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
   }
+  DrawIndexedCorners(GL_TRIANGLES, 3, positions.data(), texCoords.data(), colours.data(), indices.data(),
+                     indices.size());
   glPopAttrib();
   glDisable(GL_BLEND);
   glEnable(GL_LIGHTING);

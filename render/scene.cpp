@@ -25,12 +25,13 @@ void AnimateGated(SceneObject* object, float dt) {
 
 // Every SpriteScreen sprite of one layer, in ascending id.
 void DrawScreenLayer(float layer) {
+  ScreenSpriteBatch batch;
   for (auto& entry : SceneObjects) {
     SceneObject* object = entry.second;
     if (object->kind != KindSprite) continue;
     auto* sprite = static_cast<SpriteObject*>(object);
     if (sprite->mode != SpriteScreen || sprite->position.z != layer) continue;
-    sprite->Draw();
+    batch.Add(*sprite);
   }
 }
 

@@ -17,3 +17,20 @@ struct SpriteObject : PlacedObject {
 
 // One textured quad from (-1, -1) to (1, 1) at z = 0.
 void DrawUnitQuad();
+
+// Screen sprites drawn one after another share their set-up: the sprite state and the screen's
+// projection are set at the first visible sprite and put back when the batch ends, and a texture
+// already bound is not bound again. Each sprite draws as SpriteObject::Draw would, and the state
+// after the batch is the state after the last sprite's Draw.
+class ScreenSpriteBatch {
+ public:
+  ScreenSpriteBatch() = default;
+  ~ScreenSpriteBatch();
+  ScreenSpriteBatch(const ScreenSpriteBatch&) = delete;
+  ScreenSpriteBatch& operator=(const ScreenSpriteBatch&) = delete;
+  void Add(const SpriteObject& sprite);  // a screen sprite; hidden ones draw nothing
+
+ private:
+  bool begun_ = false;
+  int32_t bound_ = -1;  // the texture this batch bound last
+};

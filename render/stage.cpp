@@ -5,6 +5,7 @@
 #include "audio/stage_movie.h"
 #include "render/dance_camera.h"
 #include "render/formats/3ds.h"
+#include "render/vertex_arrays.h"
 #include "shell/globals.h"
 
 namespace {
@@ -35,17 +36,7 @@ void DrawStageMesh(const MeshObject& mesh, uint32_t texture) {
   if (mesh.vertices.size() < vertexCount * 3 || mesh.normals.size() < vertexCount * 3 ||
       mesh.texCoords.size() < vertexCount * 2)
     return;
-  glBegin(GL_TRIANGLES);
-  for (const MeshFace& face : mesh.faces) {
-    for (int k = 0; k < 3; ++k) {
-      size_t v = static_cast<size_t>(face.vertexIndex[k]);
-      if (v >= vertexCount) continue;
-      glNormal3fv(&mesh.normals[v * 3]);
-      glTexCoord2fv(&mesh.texCoords[v * 2]);
-      glVertex3fv(&mesh.vertices[v * 3]);
-    }
-  }
-  glEnd();
+  DrawMeshTriangles(mesh, mesh.vertices.data(), mesh.normals.data(), mesh.texCoords.data());
 }
 
 void DrawPlan(const Model3ds& model, StageDrawVariant variant) {
