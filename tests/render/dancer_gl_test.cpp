@@ -22,6 +22,7 @@
 #include "render/object_factory.h"
 #include "render/scene.h"
 #include "render/scene_objects.h"
+#include "render/textures.h"
 #include "shell/app.h"
 #include "shell/game_state.h"
 #include "shell/gl_window.h"
@@ -174,4 +175,79 @@ TEST_F(DancerGl, AHolderWithoutMeshesDrawsNothing) {
   partner->model.curFrame = 3;
   Frame();
   for (float x : {-2.0f, 0.0f, 2.0f}) EXPECT_FALSE(Drawn(Column(x), 300));
+}
+
+namespace {
+
+// A 2 x 2 picture, bottom row first, drawn without filtering.
+GLuint QuadrantTexture(const uint8_t (&texels)[4][4]) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return name;
+}
+
+}  // namespace
+
+// Each kind wears the skin it is meant to, laid by the pose's texture coordinates: the MD3 rows
+// run downwards, so the triangle's feet, near t = 0, show the picture's top row, wrapped round.
+TEST_F(DancerGl, DancersWearTheirSkins) {
+  const uint8_t first[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  const uint8_t second[4][4] = {{0, 255, 255, 255}, {255, 0, 255, 255}, {255, 255, 0, 255}, {80, 80, 80, 255}};
+  const GLuint skinA = QuadrantTexture(first), skinB = QuadrantTexture(second);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  const uint32_t savedSkins[9] = {SkinTextures[0], SkinTextures[1], SkinTextures[2], SkinTextures[3], SkinTextures[4],
+                                  SkinTextures[5], SkinTextures[6], SkinTextures[7], SkinTextures[8]};
+  const uint32_t savedFace = FaceTexture;
+  SkinTextures[4] = skinA;
+  SkinTextures[2] = skinB;
+  FaceTexture = skinB;
+  BackupCharacter = 0;
+  LeadCharacter = 0;
+  ChosenDancer = 2;
+  Holder(BackupDancerModels, 0, {Md3PackImage({PartnerTriangle(1, 0.0f, 0.0f)})});
+  Holder(LeadDancerModels, 0, {Md3PackImage({LeadTriangle(0.0f, true)})});
+  MoveQueue.ids[0] = 0;
+
+  enum Who { Partner, Lead, FreePlay };
+  struct Case {
+    const char* what;
+    Who who;
+    int32_t textureId;
+    int32_t mode;
+    GLuint boundBefore;
+    const uint8_t (*skin)[4];
+  };
+  const Case cases[] = {
+      {"partner: skin 4", Partner, 1, ModeConcert1, skinB, first},
+      {"partner without a texture: the one bound last", Partner, 0, ModeConcert1, skinB, second},
+      {"lead: its own texture", Lead, static_cast<int32_t>(skinA), ModeConcert1, skinB, first},
+      {"lead in keep-up: the face", Lead, static_cast<int32_t>(skinA), ModeKeepUp, skinA, second},
+      {"free-play dancer: the chosen dancer's skin", FreePlay, 1, ModeFreePlay, skinA, second},
+  };
+  const int row = static_cast<int>(300 + -0.5f / (5 * 0.41421356f) * 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameMode = c.mode;
+    Md3DancerObject* dancer = nullptr;
+    if (c.who == Partner) dancer = Place(new BackupDancerObject, 4);
+    if (c.who == Lead) dancer = Place(new LeadDancerObject, 4);
+    if (c.who == FreePlay) dancer = Place(new FreePlayDancerObject, 4);
+    dancer->textureId = c.textureId;
+    glBindTexture(GL_TEXTURE_2D, c.boundBefore);
+    Frame();
+    const testsupport::PixelRgb left = testsupport::ReadPixel(Column(-0.4f), row);
+    const testsupport::PixelRgb right = testsupport::ReadPixel(Column(0.4f), row);
+    EXPECT_TRUE(testsupport::SameColour(left, c.skin[2])) << left.r << " " << left.g << " " << left.b;
+    EXPECT_TRUE(testsupport::SameColour(right, c.skin[3])) << right.r << " " << right.g << " " << right.b;
+    DeleteObject(SceneObjects.find(4));
+  }
+  for (int i = 0; i < 9; ++i) SkinTextures[i] = savedSkins[i];
+  FaceTexture = savedFace;
+  GameMode = ModeConcert1;
+  glDeleteTextures(1, &skinA);
+  glDeleteTextures(1, &skinB);
 }
