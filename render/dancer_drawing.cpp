@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "render/textures.h"
+#include "render/vertex_arrays.h"
 #include "shell/globals.h"
 
 Md3DancerObject::Md3DancerObject() {
@@ -114,15 +115,7 @@ void DrawMeshFrame(const MeshObject& mesh, int frame) {
   const size_t offset = static_cast<size_t>(FrameVertexOffset(mesh, frame));
   const float* vertices = mesh.vertices.data() + offset * 3;
   const bool textured = mesh.texCoords.size() >= static_cast<size_t>(mesh.vertexCount) * 2;
-  glBegin(GL_TRIANGLES);
-  for (const MeshFace& face : mesh.faces) {
-    for (int k = 0; k < 3; ++k) {
-      int v = face.vertexIndex[k];
-      if (textured) glTexCoord2f(mesh.texCoords[v * 2], mesh.texCoords[v * 2 + 1]);
-      glVertex3f(vertices[v * 3], vertices[v * 3 + 1], vertices[v * 3 + 2]);
-    }
-  }
-  glEnd();
+  DrawMeshTriangles(mesh, vertices, nullptr, textured ? mesh.texCoords.data() : nullptr);
 }
 
 void DrawMd3DancerMapped(Md3Model* model) {

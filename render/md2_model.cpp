@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "render/dancer_drawing.h"
 #include "render/formats/md2.h"
+#include "render/vertex_arrays.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ void Md2Model::DrawCommands(int a, int b) {
       scratch[drawn][4] = Bits(list[at + 1]);
       ++drawn;
     }
-    glBegin(n > 0 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
-    for (size_t e = 0; e < drawn; ++e) {
-      glTexCoord2f(scratch[e][3], scratch[e][4]);
-      glVertex3f(scratch[e][0], scratch[e][1], scratch[e][2]);
-    }
-    glEnd();
+    DrawTexturedCorners(n > 0 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN, &scratch[0][0], drawn);
   }
 }
 

@@ -72,6 +72,19 @@ void DrawCorners(unsigned mode, int size, const float* positions, const float* t
   DisableArrays(nullptr, texCoords, colours, count - 1);
 }
 
+void DrawTexturedCorners(unsigned mode, const float* corners, size_t count) {
+  if (count == 0) return;
+  constexpr GLsizei kStride = 5 * sizeof(float);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, kStride, corners);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, kStride, corners + 3);
+  glDrawArrays(static_cast<GLenum>(mode), 0, static_cast<GLsizei>(count));
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glTexCoord2fv(corners + (count - 1) * 5 + 3);
+}
+
 void DrawIndexedCorners(unsigned mode, int size, const float* positions, const float* texCoords,
                         const float* colours, const unsigned* indices, size_t count) {
   if (count == 0) return;

@@ -17,5 +17,7 @@ void DrawMeshTriangles(const MeshObject& mesh, const float* vertices, const floa
 // DrawIndexedCorners takes them by `count` indices.
 void DrawCorners(unsigned mode, int size, const float* positions, const float* texCoords, const float* colours,
                  size_t count);
+// `count` corners of five floats each, x y z s t, in order.
+void DrawTexturedCorners(unsigned mode, const float* corners, size_t count);
 void DrawIndexedCorners(unsigned mode, int size, const float* positions, const float* texCoords,
                         const float* colours, const unsigned* indices, size_t count);
