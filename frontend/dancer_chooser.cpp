@@ -93,7 +93,8 @@ void TakeFrontCandidate() {
   ChosenDancer = ChooserSlots[0];
   for (int id = FirstLoiter; id < FirstLoiter + 3; ++id)
     if (Md3AnimState* state = DancerAnimState(GetObject(id))) state->skinIndex = ChosenDancer;
-  DeriveChosenDancer(ChosenDancer);
+  DeriveDancerFlags();
+  // The flags follow the item that stands at the front, which changes only when a turn ends.
   SetParityFlags(ChooserFrontItem);
   Progress.ChosenDancer = ChosenDancer;
 }
@@ -119,7 +120,7 @@ void Choose() {
     LoadBackupDancerModel(DancerModelDescriptors, BackupCharacter);
     LoadedBackupCharacter = BackupCharacter;
   }
-  PlayTrack(MenuMusicTrack);
+  PlayTrack(LobbyMusicTrack);
   Progress.Unlocked[0] = 1;
   Progress.Unlocked[8] = 1;
   SetGameState(StateHub);
@@ -157,12 +158,6 @@ bool ClickPass() {
 }
 
 }  // namespace
-
-void DeriveChosenDancer(int dancer) {
-  BackupCharacter = dancer == 5 ? 3 : dancer == 6 ? 1 : dancer % 2;
-  EvenDancerFlag = dancer % 2 == 0 && dancer != 6 ? 1 : 0;
-  OddDancerFlag = dancer % 2 == 1 ? 1 : 0;
-}
 
 void PlayPortraitClick() {
   PlayUnlessPlaying(UiPortraitClick, ChannelClick);

@@ -19,8 +19,6 @@ void DancerChooserFrame(float dt);
 void DrawChooserRingItem(SceneObject* object);
 void DrawChooserBackdrop(SceneObject* object);
 void LoadChooserTextures();
-// The back-up dancer's body and parity flags that follow from the chosen dancer.
-void DeriveChosenDancer(int dancer);
 // Test seam: the ring as at program start.
 void ResetDancerChooserForTests();
 

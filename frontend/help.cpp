@@ -103,7 +103,7 @@ void HelpFrame(float dt) {
   if (click && MouseInBox(BackClickBox)) {
     PlayGeneralClick();
     if (!pause) {
-      PlayTrack(MenuMusicTrack);
+      PlayTrack(LobbyMusicTrack);
       StartPressAnimation(BackPress);
     } else {
       MoveObjectX(HelpOverlayFirstId, 800.0f);

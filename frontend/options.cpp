@@ -117,7 +117,7 @@ float VolumeForKnobX(int knobX) {
 void OptionsEnter() {
   if (!InPauseMenu()) {
     LoadSceneObjects(OptionsScene, OptionsSceneRows);
-    PlayTrack(MenuMusicTrack);
+    PlayTrack(LobbyMusicTrack);
     AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
     HideObjectRange(6, 16);
   } else {

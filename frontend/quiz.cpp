@@ -90,7 +90,7 @@ void LayOutStep() {
 void LeaveToHub(bool startHubMusic) {
   StopSound(CurrentVoiceClip);
   StopTrack();
-  if (startHubMusic) PlayTrack(MenuMusicTrack);
+  if (startHubMusic) PlayTrack(LobbyMusicTrack);
 }
 
 void EndGame() {

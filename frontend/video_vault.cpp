@@ -111,7 +111,7 @@ void ClickPass() {
     } else if (index == BoxExit) {
       PlayGeneralClick();
       StopSound(CurrentVoiceClip);
-      PlayTrack(MenuMusicTrack);
+      PlayTrack(LobbyMusicTrack);
       StartPressAnimation(ExitPress);
     } else {
       const bool arrow = index == BoxRight || index == BoxLeft;

@@ -1157,7 +1157,6 @@ const char* const QuizIntroClip = "data//audio//zelvane//quiz_new_in.wav";
 const char* const QuizFirstWinClip = "data//audio//instructor//Instr_back02.wav";
 const char* const QuizLaterWinClip = "data//audio//zelvane//cormov31b.wav";
 
-const char* const MenuMusicTrack = "lumo_01_(Pux-2).kfa";
 const char* const OptionsPreviewSong = "data//audio//zelvane//lumo_01_(Pux-2).kfa";
 const char* const OptionsCheerSample = "data//audio//cheer.wav";
 const char* const OptionsVoiceSample = "data//audio//zelvane//WrgMov17.wav";

@@ -414,7 +414,6 @@ constexpr int OptionsSceneRows = 17;
 extern const ObjectDescriptor OptionsScene[OptionsSceneRows];
 constexpr int OptionsOverlayRows = 4;
 extern const ObjectDescriptor OptionsOverlay[OptionsOverlayRows];
-extern const char* const MenuMusicTrack;       // the title's and hub's music
 extern const char* const OptionsPreviewSong;   // the song preview inside the pause menu
 extern const char* const OptionsCheerSample;   // the looping effects sample
 extern const char* const OptionsVoiceSample;   // played when the voice slider is let go

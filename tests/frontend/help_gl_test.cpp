@@ -40,7 +40,7 @@ class HelpScreen : public ::testing::Test {
     ASSERT_TRUE(h.Begin({StateHelp}));
     h.WriteTablePictures(HelpScene, HelpSceneRows);
     for (const HelpArea& area : HelpAreas) h.WriteClip(area.clip, 2.0);
-    h.WriteSong(MenuMusicTrack);
+    h.WriteSong(LobbyMusicTrack);
     PauseMenuState = PauseNone;
     HelpTopic = 0;
     HelpClipPending = 1;

@@ -56,7 +56,7 @@ class OptionsScreen : public ::testing::Test {
     h.WriteClip(OptionsCheerSample, 1.0);
     h.WriteClip(OptionsVoiceSample, 1.0);
     h.WriteMediaSong(OptionsPreviewSong);
-    h.WriteSong(MenuMusicTrack);
+    h.WriteSong(LobbyMusicTrack);
     PauseMenuState = PauseNone;
   }
   void TearDown() override {

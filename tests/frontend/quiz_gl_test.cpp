@@ -37,7 +37,7 @@ class QuizScreen : public ::testing::Test {
     h.WriteTablePictures(QuizScene, QuizSceneRows);
     for (const char* clip : {QuizIntroClip, QuizFirstWinClip, QuizLaterWinClip}) h.WriteClip(clip, 1.0);
     h.WriteSong(QuizMusicTrack);
-    h.WriteSong(MenuMusicTrack);
+    h.WriteSong(LobbyMusicTrack);
     Progress = {};
     SeedRandom(1234);
     SetGameState(StateQuiz);

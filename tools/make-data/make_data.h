@@ -23,6 +23,7 @@ bool WriteDanceData(const Target& target);
 bool WriteScreensData(const Target& target);  // title, hub, intros, quit, credits, reset, results, song chooser
 bool WriteSavedFilesData(const Target& target);  // the load and save screens
 bool WriteFreePlayData(const Target& target);    // the free-play stage, its move lists and floor
+bool WriteSideScreensData(const Target& target);  // quiz, options, help, chooser, vault
 
 // Helpers shared by the writers.
 // True when a file is already at path: the writers never replace a file, so a picture or clip the
