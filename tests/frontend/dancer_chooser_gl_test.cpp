@@ -27,9 +27,11 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::NearColour;
+using screentest::ObjectAt;
+using screentest::ObjectVisible;
+using screentest::ObjectX;
 
-PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
-bool Visible(int id) { return Object(id) && Object(id)->visible; }
 
 // Where a click on each box turns the ring (0: Choose).
 struct PlaceBox {
@@ -146,9 +148,9 @@ TEST_F(DancerChooser, FirstEntryStepsBackOneSoTheLastCandidateStandsInFront) {
   EXPECT_EQ(EvenDancerFlag, 0);
   EXPECT_EQ(OddDancerFlag, 0);
   EXPECT_EQ(LoadingDotIds[0], 15);
-  EXPECT_TRUE(Visible(4)) << "the preview dancer of body 1";
-  EXPECT_FALSE(Visible(3));
-  EXPECT_FALSE(Visible(5));
+  EXPECT_TRUE(ObjectVisible(4)) << "the preview dancer of body 1";
+  EXPECT_FALSE(ObjectVisible(3));
+  EXPECT_FALSE(ObjectVisible(5));
 }
 
 TEST_F(DancerChooser, ButtonsAndPortraitsAnswerOnTheirEdgesOnly) {
@@ -250,14 +252,11 @@ TEST_F(DancerChooser, DrawingShowsTheBackdropAndTheFrontPortrait) {
   uint8_t backdrop[4], selected[4];
   screentest::PictureColour(ChooserBackdropFile, backdrop);
   screentest::PictureColour(ChooserSelectedPortraitFiles[6], selected);
-  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
-    return std::abs(p.r - c[0]) <= 8 && std::abs(p.g - c[1]) <= 8 && std::abs(p.b - c[2]) <= 8;
-  };
   h.Frame(20, 300, Button::Up, screentest::FrameDt, true);
   h.Frame(20, 300, Button::Up, screentest::FrameDt, true);
-  EXPECT_TRUE(near(testsupport::ReadPixel(780, 580), backdrop));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(780, 580), backdrop));
   // The front place's large picture lies to the right of the preview dancer, over the buttons.
-  EXPECT_TRUE(near(testsupport::ReadPixel(600, 200), selected));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(600, 200), selected));
 }
 
 }  // namespace

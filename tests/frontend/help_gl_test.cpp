@@ -19,10 +19,11 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::NearColour;
+using screentest::ObjectAt;
+using screentest::ObjectVisible;
+using screentest::ObjectX;
 
-PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
-float X(int id) { return Object(id) ? Object(id)->position.x : -1.0f; }
-bool Visible(int id) { return Object(id) && Object(id)->visible; }
 
 std::string PlayingClip() {
   SoundEntry* entry = FindSound(CurrentVoiceClip);
@@ -62,8 +63,8 @@ TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
   for (const HelpArea& area : HelpAreas) {
     for (const auto& p : EdgePoints(area.left, area.right, area.bottom, area.top)) {
       h.Frame(p.x, p.y);
-      EXPECT_EQ(X(area.panelObject), p.inside ? 0.0f : 800.0f) << "topic " << area.topic << ", " << p.where;
-      EXPECT_EQ(X(area.highlightObject), p.inside ? area.highlightX : 800.0f)
+      EXPECT_EQ(ObjectX(area.panelObject), p.inside ? 0.0f : 800.0f) << "topic " << area.topic << ", " << p.where;
+      EXPECT_EQ(ObjectX(area.highlightObject), p.inside ? area.highlightX : 800.0f)
           << "topic " << area.topic << ", " << p.where;
     }
   }
@@ -117,8 +118,8 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
   Enter();
   for (const auto& p : EdgePoints(703, 769, 537, 564)) {
     h.Frame(p.x, p.y);
-    EXPECT_EQ(Visible(15), p.inside) << p.where;
-    EXPECT_EQ(X(3), 800.0f) << "the back button shows no panel";
+    EXPECT_EQ(ObjectVisible(15), p.inside) << p.where;
+    EXPECT_EQ(ObjectX(3), 800.0f) << "the back button shows no panel";
   }
   for (const auto& p : EdgePoints(706, 769, 536, 564)) {
     if (p.inside) continue;
@@ -130,7 +131,7 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
   std::vector<int> shown;
   for (int i = 0; i < 100 && CurrentState == StateHelp; ++i) {
     for (int id = 16; id <= 25; ++id)
-      if (Visible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
     h.Frame(760, 550);
   }
   EXPECT_EQ(CurrentState, StateTitle);
@@ -156,13 +157,7 @@ TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {
     if (PauseMenuState == PauseHelp) HelpFrame(screentest::FrameDt);
   });
   SetGameState(StateDance);
-  ObjectDescriptor rows[8] = {};
-  for (int i = 1; i < 8; ++i) {
-    rows[i].kind = KindSprite;
-    rows[i].spriteMode = SpriteScreen;
-  }
-  LoadSceneObjects(rows, 8);
-  DanceLoadStepDone = 1;  // the dance scene was built before its pause menu opened
+  screentest::BuildPauseMenuScene();
   HelpOverlayAdded = 0;
   PauseMenuState = PauseHelp;
   HelpEnter();
@@ -170,15 +165,15 @@ TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {
   const int first = HelpOverlayFirstId;
   const HelpArea& area = HelpAreas[4];  // panel object 7, highlight 13
   h.Frames(70, MidX(area), MidY(area), 0.0f);
-  EXPECT_EQ(X(first), 0.0f);
-  EXPECT_EQ(X(first + area.panelObject - 2), 0.0f);
-  EXPECT_EQ(X(first + area.highlightObject - 2), area.highlightX);
+  EXPECT_EQ(ObjectX(first), 0.0f);
+  EXPECT_EQ(ObjectX(first + area.panelObject - 2), 0.0f);
+  EXPECT_EQ(ObjectX(first + area.highlightObject - 2), area.highlightX);
   EXPECT_TRUE(Plays("instr_help06.wav"));
   h.Frame(740, 550, Button::Up, 0.0f);
-  EXPECT_EQ(Object(5)->position.y, 428.0f);
+  EXPECT_EQ(ObjectAt(5)->position.y, 428.0f);
   h.Click(740, 550);
   EXPECT_EQ(PauseMenuState, PauseMenu);
-  EXPECT_EQ(X(first), 800.0f);
+  EXPECT_EQ(ObjectX(first), 800.0f);
   const size_t objects = SceneObjects.size();
   PauseMenuState = PauseHelp;
   HelpEnter();
@@ -190,14 +185,11 @@ TEST_F(HelpScreen, DrawingShowsTheBackgroundAndThePanelOfTheArea) {
   uint8_t background[4], panel[4];
   screentest::PictureColour("data//zd_help.jpg", background);
   screentest::PictureColour("data//text3.tga", panel);
-  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
-    return std::abs(p.r - c[0]) <= 6 && std::abs(p.g - c[1]) <= 6 && std::abs(p.b - c[2]) <= 6;
-  };
   const HelpArea& area = HelpAreas[0];
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
-  EXPECT_TRUE(near(testsupport::ReadPixel(780, 580), background));
-  EXPECT_TRUE(near(testsupport::ReadPixel(16, 23 + 16), panel));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(780, 580), background));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(16, 23 + 16), panel));
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::NearColour;
+using screentest::ObjectAt;
+using screentest::ObjectVisible;
+using screentest::ObjectX;
 
-PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
-float X(int id) { return Object(id) ? Object(id)->position.x : -1.0f; }
-bool Visible(int id) { return Object(id) && Object(id)->visible; }
 
 struct VolumeKnob {
   float volume;
@@ -86,9 +87,9 @@ TEST_F(OptionsScreen, KnobsStandWhereTheVolumesPutThem) {
   EffectsVolume = 50;
   VoiceVolume = 37;
   Enter();
-  EXPECT_EQ(X(3), 290.0f);
-  EXPECT_EQ(X(4), 485.0f);
-  EXPECT_EQ(X(5), static_cast<float>(KnobXForVolume(37)));
+  EXPECT_EQ(ObjectX(3), 290.0f);
+  EXPECT_EQ(ObjectX(4), 485.0f);
+  EXPECT_EQ(ObjectX(5), static_cast<float>(KnobXForVolume(37)));
 }
 
 TEST_F(OptionsScreen, GrabbingAKnobWithoutMovingItKeepsTheVolume) {
@@ -104,7 +105,7 @@ TEST_F(OptionsScreen, DraggingAKnobSetsItsVolumeAndBothChannels) {
   Enter();
   Drag(685, 330, {660, 585});  // effects, 100 pixels to the left
   EXPECT_EQ(EffectsKnobX, 580);
-  EXPECT_EQ(X(4), 580.0f);
+  EXPECT_EQ(ObjectX(4), 580.0f);
   EXPECT_FLOAT_EQ(EffectsVolume, VolumeForKnobX(580));
   EXPECT_FLOAT_EQ(Channels[ChannelClick].volume, EffectsVolume);
   EXPECT_FLOAT_EQ(Channels[ChannelRollover].volume, EffectsVolume);
@@ -146,7 +147,7 @@ TEST_F(OptionsScreen, BackButtonAnswersOnItsEdgesOnly) {
   Enter();
   for (const auto& p : EdgePoints(703, 769, 542, 572)) {
     h.Frame(p.x, p.y);
-    EXPECT_EQ(Visible(6), p.inside) << "roll-over, " << p.where;
+    EXPECT_EQ(ObjectVisible(6), p.inside) << "roll-over, " << p.where;
   }
   for (const auto& p : EdgePoints(706, 769, 542, 572)) {
     if (p.inside) continue;
@@ -192,22 +193,11 @@ TEST_F(OptionsScreen, BackKillsTheSamplesSavesTheVolumesAndReturnsToTheTitle) {
   std::vector<int> shown;
   for (int i = 0; i < 100 && CurrentState == StateOptions; ++i) {
     for (int id = 7; id <= 16; ++id)
-      if (Visible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
     h.Frame(730, 560);
   }
   EXPECT_EQ(CurrentState, StateTitle);
   EXPECT_EQ(shown, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-}
-
-// The dance scene the pause menu runs over: the camera and a handful of sprites, object 5 the
-// pause menu's back-button picture.
-void BuildPauseScene() {
-  ObjectDescriptor rows[8] = {};
-  for (int i = 1; i < 8; ++i) {
-    rows[i].kind = KindSprite;
-    rows[i].spriteMode = SpriteScreen;
-  }
-  LoadSceneObjects(rows, 8);
 }
 
 TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
@@ -216,7 +206,7 @@ TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
     if (PauseMenuState == PauseOptions) OptionsFrame(dt);
   });
   SetGameState(StateDance);  // its own enter does not run here: an empty scene
-  BuildPauseScene();
+  screentest::BuildPauseMenuScene();
   OptionsOverlayAdded = 0;
   PauseMenuState = PauseOptions;
   OptionsEnter();
@@ -225,19 +215,19 @@ TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
   EXPECT_EQ(first, 8);
   EXPECT_NE(FindSound(MusicPreviewId), nullptr);
   h.Frame(100, 100, Button::Up, 0.0f);
-  EXPECT_EQ(X(first), 0.0f);
-  EXPECT_EQ(X(first + 1), 680.0f);
+  EXPECT_EQ(ObjectX(first), 0.0f);
+  EXPECT_EQ(ObjectX(first + 1), 680.0f);
   // The back button's roll-over shows the pause menu's own picture.
   h.Frame(730, 560, Button::Up, 0.0f);
-  EXPECT_EQ(Object(5)->position.y, 440.0f);
-  EXPECT_TRUE(Visible(5));
+  EXPECT_EQ(ObjectAt(5)->position.y, 440.0f);
+  EXPECT_TRUE(ObjectVisible(5));
   Drag(685, 440, {585});
-  EXPECT_EQ(X(first + 1), 580.0f);
+  EXPECT_EQ(ObjectX(first + 1), 580.0f);
   const int preview = MusicPreviewId;
   h.Click(730, 560);
   EXPECT_EQ(PauseMenuState, PauseMenu);
   EXPECT_EQ(FindSound(preview), nullptr);
-  for (int row = 0; row < 4; ++row) EXPECT_EQ(X(first + row), 800.0f) << "row " << row;
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(ObjectX(first + row), 800.0f) << "row " << row;
   EXPECT_EQ(CurrentState, StateDance);
   // A second visit shows the same overlay again.
   const size_t objects = SceneObjects.size();
@@ -245,7 +235,7 @@ TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
   OptionsEnter();
   EXPECT_EQ(SceneObjects.size(), objects);
   EXPECT_EQ(OptionsOverlayFirstId, first);
-  EXPECT_EQ(X(first + 1), static_cast<float>(KnobXForVolume(MusicVolume)));
+  EXPECT_EQ(ObjectX(first + 1), static_cast<float>(KnobXForVolume(MusicVolume)));
 }
 
 TEST_F(OptionsScreen, DrawingShowsTheBackgroundTheKnobAndTheBackButton) {
@@ -255,15 +245,12 @@ TEST_F(OptionsScreen, DrawingShowsTheBackgroundTheKnobAndTheBackButton) {
   screentest::PictureColour("data//zd_options.jpg", background);
   screentest::PictureColour("data//slider.tga", knob);
   screentest::PictureColour("data//Lobby//exit//exit0001.gym", back);
-  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
-    return std::abs(p.r - c[0]) <= 6 && std::abs(p.g - c[1]) <= 6 && std::abs(p.b - c[2]) <= 6;
-  };
   h.Frame(730, 560, Button::Up, screentest::FrameDt, true);
   h.Frame(730, 560, Button::Up, screentest::FrameDt, true);
-  EXPECT_TRUE(near(testsupport::ReadPixel(20, 20), background));
-  EXPECT_TRUE(near(testsupport::ReadPixel(485 + 16, 313 + 16), knob));
-  EXPECT_FALSE(near(testsupport::ReadPixel(680 + 16, 313 + 16), knob)) << "no knob at 100 percent";
-  EXPECT_TRUE(near(testsupport::ReadPixel(610 + 16, 440 + 16), back));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(20, 20), background));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(485 + 16, 313 + 16), knob));
+  EXPECT_FALSE(NearColour(testsupport::ReadPixel(680 + 16, 313 + 16), knob)) << "no knob at 100 percent";
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(610 + 16, 440 + 16), back));
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::NearColour;
+using screentest::ObjectAt;
+using screentest::ObjectVisible;
+using screentest::ObjectX;
 
 constexpr int AnswerBandMid[4] = {358, 298, 238, 176};
 constexpr int NextX = 680, NextY = 180;
 
-PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
-float X(int id) { return Object(id) ? Object(id)->position.x : -1.0f; }
-bool Visible(int id) { return Object(id) && Object(id)->visible; }
 
 class QuizScreen : public ::testing::Test {
  protected:
@@ -77,7 +78,7 @@ TEST_F(QuizScreen, IntroButtonsAnswerOnTheirEdgesOnly) {
   for (const Case& c : cases) {
     for (const auto& p : EdgePoints(c.left, c.right, c.bottom, c.top)) {
       h.Frame(p.x, p.y);
-      EXPECT_EQ(Visible(c.rollPicture), p.inside) << c.name << ", " << p.where;
+      EXPECT_EQ(ObjectVisible(c.rollPicture), p.inside) << c.name << ", " << p.where;
     }
   }
   // A click just outside the start box starts nothing; on its corner it starts the questions.
@@ -93,14 +94,14 @@ TEST_F(QuizScreen, AnswerBandsAndNextAnswerOnTheirEdgesOnly) {
   for (int n = 1; n <= 4; ++n) {
     for (const auto& p : EdgePoints(73, 595, bands[n - 1][0], bands[n - 1][1])) {
       h.Frame(p.x, p.y);
-      EXPECT_EQ(X(3 + (n - 1) * 3), p.inside ? 62.0f : 800.0f) << "answer " << n << ", " << p.where;
+      EXPECT_EQ(ObjectX(3 + (n - 1) * 3), p.inside ? 62.0f : 800.0f) << "answer " << n << ", " << p.where;
     }
   }
   Answer(RightAnswer());
   for (const auto& p : EdgePoints(645, 716, 146, 217)) {
     h.Frame(p.x, p.y);
-    EXPECT_EQ(X(19), p.inside ? 617.0f : 800.0f) << "next roll-over, " << p.where;
-    EXPECT_EQ(X(18), p.inside ? 800.0f : 617.0f) << "next button, " << p.where;
+    EXPECT_EQ(ObjectX(19), p.inside ? 617.0f : 800.0f) << "next roll-over, " << p.where;
+    EXPECT_EQ(ObjectX(18), p.inside ? 800.0f : 617.0f) << "next button, " << p.where;
   }
   // Clicks beside the Next box do not go on; one on its edge does.
   for (const auto& p : EdgePoints(645, 716, 146, 217)) {
@@ -125,11 +126,11 @@ TEST_F(QuizScreen, WonAndLostScreensAnswerOnTheirEdgesOnly) {
     ASSERT_EQ(QuizStep, s.step);
     for (const auto& p : EdgePoints(306, 533, s.againBottom, s.againTop)) {
       h.Frame(p.x, p.y);
-      EXPECT_EQ(Visible(46), p.inside) << "play again, step " << s.step << ", " << p.where;
+      EXPECT_EQ(ObjectVisible(46), p.inside) << "play again, step " << s.step << ", " << p.where;
     }
     for (const auto& p : EdgePoints(369, 463, s.exitBottom, s.exitTop)) {
       h.Frame(p.x, p.y);
-      EXPECT_EQ(Visible(35), p.inside) << "big exit, step " << s.step << ", " << p.where;
+      EXPECT_EQ(ObjectVisible(35), p.inside) << "big exit, step " << s.step << ", " << p.where;
     }
     // Play again starts a fresh game at once.
     h.Click(306, s.againBottom);
@@ -171,7 +172,7 @@ TEST_F(QuizScreen, SmallExitPlaysItsFlipBookThenEntersTheHub) {
   int frames = 0;
   while (CurrentState == StateQuiz && frames < 200) {
     for (int id = 25; id <= 34; ++id)
-      if (Visible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
     h.Frame(736, 550);
     ++frames;
   }
@@ -197,7 +198,7 @@ TEST_P(QuizGame, TwentyFiveQuestionsWithoutRepeatsDecideByTwentyRight) {
     if (q + 1 < QuizGameLength) {
       const int rightSoFar = q < right ? q + 1 : right;
       EXPECT_EQ(QuizRightCount, rightSoFar);
-      EXPECT_FLOAT_EQ(X(20), 600.0f + 113.0f * rightSoFar / (q + 1));
+      EXPECT_FLOAT_EQ(ObjectX(20), 600.0f + 113.0f * rightSoFar / (q + 1));
     }
   }
   EXPECT_EQ(QuizStep, right >= 20 ? QuizWon : QuizLost);
@@ -231,9 +232,9 @@ TEST_F(QuizScreen, EveryWrongChoiceShowsItsOwnWrongPictureAndHidesTheRightOne) {
     const int right = RightAnswer();
     Answer(n);
     EXPECT_EQ(QuizAnswerState, 5);
-    EXPECT_EQ(X(5 + (n - 1) * 3), 62.0f) << "wrong picture of answer " << n;
-    EXPECT_EQ(X(4 + (right - 1) * 3), 800.0f) << "the right answer stays hidden";
-    EXPECT_EQ(Object(16)->position.x, 617.0f);
+    EXPECT_EQ(ObjectX(5 + (n - 1) * 3), 62.0f) << "wrong picture of answer " << n;
+    EXPECT_EQ(ObjectX(4 + (right - 1) * 3), 800.0f) << "the right answer stays hidden";
+    EXPECT_EQ(ObjectAt(16)->position.x, 617.0f);
     // A second answer is not taken.
     Answer(right);
     EXPECT_EQ(QuizAnswerState, 5);
@@ -264,19 +265,16 @@ TEST_F(QuizScreen, DrawingShowsTheBackgroundAndTheButtonWhereTheTablePutsThem) {
   screentest::PictureColour("data//Common//Quiz//start0001.gym", startRoll);
   screentest::PictureColour("data//zd_quiz.jpg", background);
   screentest::PictureColour("data//Lobby//exit//exit0001.gym", smallExitRoll);
-  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
-    return std::abs(p.r - c[0]) <= 6 && std::abs(p.g - c[1]) <= 6 && std::abs(p.b - c[2]) <= 6;
-  };
   // The lights set on entry reach OpenGL after the first drawn frame, as in the game.
   h.Frame(414, 200, Button::Up, screentest::FrameDt, true);
   h.Frame(414, 200, Button::Up, screentest::FrameDt, true);
-  EXPECT_TRUE(near(testsupport::ReadPixel(20, 580), intro));
-  EXPECT_TRUE(near(testsupport::ReadPixel(292 + 16, 80 + 16), startRoll));
-  EXPECT_FALSE(near(testsupport::ReadPixel(292 - 2, 80 + 16), startRoll)) << "left of the picture";
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(20, 580), intro));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(292 + 16, 80 + 16), startRoll));
+  EXPECT_FALSE(NearColour(testsupport::ReadPixel(292 - 2, 80 + 16), startRoll)) << "left of the picture";
   Start();
   h.Frame(736, 550, Button::Up, screentest::FrameDt, true);
-  EXPECT_TRUE(near(testsupport::ReadPixel(20, 580), background));
-  EXPECT_TRUE(near(testsupport::ReadPixel(608 + 16, 428 + 16), smallExitRoll));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(20, 580), background));
+  EXPECT_TRUE(NearColour(testsupport::ReadPixel(608 + 16, 428 + 16), smallExitRoll));
 }
 
 struct WrapCase {

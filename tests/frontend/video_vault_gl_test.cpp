@@ -25,9 +25,11 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::NearColour;
+using screentest::ObjectAt;
+using screentest::ObjectVisible;
+using screentest::ObjectX;
 
-PlacedObject* Object(int id) { return static_cast<PlacedObject*>(GetObject(id)); }
-bool Visible(int id) { return Object(id) && Object(id)->visible; }
 
 struct VaultBox {
   int left, right, bottom, top;
@@ -139,7 +141,7 @@ TEST_F(VideoVault, ButtonsAndThumbnailsAnswerOnTheirEdgesOnly) {
     for (const auto& p : EdgePoints(b.left, b.right, b.bottom, b.top)) {
       h.Frame(p.x, p.y);
       if (b.hoverButton == 4) {
-        EXPECT_EQ(Visible(13), p.inside) << "exit, " << p.where;
+        EXPECT_EQ(ObjectVisible(13), p.inside) << "exit, " << p.where;
       } else if (b.hoverButton) {
         EXPECT_EQ(RingHoverButton == b.hoverButton, p.inside) << "button " << b.hoverButton << ", " << p.where;
       } else {
@@ -171,8 +173,8 @@ TEST_F(VideoVault, PlayShowsTheFrontMovieThenTheVaultGoesOn) {
   h.Frame(600, 40, Button::Press);
   EXPECT_EQ(movieFrames, 4);
   EXPECT_TRUE(IsSoundPlaying(TrackSoundId)) << "the music goes on";
-  for (int id = 1; id <= 12; ++id) EXPECT_TRUE(Visible(id)) << id;
-  EXPECT_FALSE(Visible(13));
+  for (int id = 1; id <= 12; ++id) EXPECT_TRUE(ObjectVisible(id)) << id;
+  EXPECT_FALSE(ObjectVisible(13));
 }
 
 TEST_F(VideoVault, AMovieThatDoesNotOpenIsPassedOverWithADebugLine) {
@@ -184,7 +186,7 @@ TEST_F(VideoVault, AMovieThatDoesNotOpenIsPassedOverWithADebugLine) {
   for (const std::string& line : plat::CapturedDebugLines())
     if (line.find("VideoVault") != std::string::npos && line.find(VaultMovies[0]) != std::string::npos) said = true;
   EXPECT_TRUE(said);
-  for (int id = 1; id <= 12; ++id) EXPECT_TRUE(Visible(id)) << id;
+  for (int id = 1; id <= 12; ++id) EXPECT_TRUE(ObjectVisible(id)) << id;
   EXPECT_EQ(CurrentState, StateVideoVault);
 }
 
@@ -219,7 +221,7 @@ TEST_F(VideoVault, ExitPlaysItsFlipBookIntoTheHub) {
   std::vector<int> shown;
   for (int i = 0; i < 100 && CurrentState == StateVideoVault; ++i) {
     for (int id = 14; id <= 23; ++id)
-      if (Visible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
     h.Frame(745, 560);
   }
   EXPECT_EQ(CurrentState, StateHub);
@@ -244,16 +246,13 @@ TEST_F(VideoVault, DrawingShowsTheBackdropAndTheFrontThumbnailOrItsLock) {
   screentest::PictureColour(VaultBackdropFile, backdrop);
   screentest::PictureColour(VaultSelectedThumbnailFiles[0], selected);
   screentest::PictureColour(VaultLockedSelectedFile, locked);
-  auto near = [](testsupport::PixelRgb p, const uint8_t c[4]) {
-    return std::abs(p.r - c[0]) <= 8 && std::abs(p.g - c[1]) <= 8 && std::abs(p.b - c[2]) <= 8;
-  };
   for (int open = 0; open <= 1; ++open) {
     Progress.Unlocked[0] = open;
     Enter();
     h.Frame(400, 300, Button::Up, screentest::FrameDt, true);
     h.Frame(400, 300, Button::Up, screentest::FrameDt, true);
-    EXPECT_TRUE(near(testsupport::ReadPixel(20, 580), backdrop));
-    EXPECT_TRUE(near(testsupport::ReadPixel(600, 200), open ? selected : locked)) << "open " << open;
+    EXPECT_TRUE(NearColour(testsupport::ReadPixel(20, 580), backdrop));
+    EXPECT_TRUE(NearColour(testsupport::ReadPixel(600, 200), open ? selected : locked)) << "open " << open;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "platform/debug.h"
 #include "platform/msgbox.h"
 #include "render/lights.h"
+#include "render/object_factory.h"
 #include "render/scene.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
@@ -209,5 +211,30 @@ bool SoundPlaying(int soundId) { return IsSoundPlaying(soundId); }
 void EndSound(int soundId) { StopSound(soundId); }
 
 int SoundCount() { return static_cast<int>(SoundList.size()); }
+
+PlacedObject* ObjectAt(int id) {
+  SceneObject* object = GetObject(id);
+  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
+  return static_cast<PlacedObject*>(object);
+}
+
+float ObjectX(int id) { return ObjectAt(id) ? ObjectAt(id)->position.x : -1.0f; }
+
+bool ObjectVisible(int id) { return ObjectAt(id) && ObjectAt(id)->visible; }
+
+bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance) {
+  return std::abs(pixel.r - rgba[0]) <= tolerance && std::abs(pixel.g - rgba[1]) <= tolerance &&
+         std::abs(pixel.b - rgba[2]) <= tolerance;
+}
+
+void BuildPauseMenuScene() {
+  ObjectDescriptor rows[8] = {};
+  for (int i = 1; i < 8; ++i) {
+    rows[i].kind = KindSprite;
+    rows[i].spriteMode = SpriteScreen;
+  }
+  LoadSceneObjects(rows, 8);
+  DanceLoadStepDone = 1;
+}
 
 }  // namespace screentest

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "render/object_factory.h"
+#include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
+
+struct PlacedObject;
 
 namespace screentest {
 
@@ -80,5 +83,15 @@ bool SoundPlaying(int soundId);
 void EndSound(int soundId);
 // Sounds in the manager's list.
 int SoundCount();
+
+// The scene's object of that id when it has a place, else null; its x (-1 without one); shown.
+PlacedObject* ObjectAt(int id);
+float ObjectX(int id);
+bool ObjectVisible(int id);
+// The pixel shows the colour, within a few steps a channel (JPEG and filtering move it a little).
+bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance = 8);
+// The dance scene a pause menu opens over: the camera and seven screen sprites (object 5 the
+// pause menu's back-button picture), built with its loading step done.
+void BuildPauseMenuScene();
 
 }  // namespace screentest
