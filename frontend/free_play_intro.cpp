@@ -67,9 +67,9 @@ void SongChooserClickPass() {
 }  // namespace
 
 const FreePlaySong* SongRowUnderCursor() {
-  if (MouseX < SongColumn.first || MouseX > SongColumn.last) return nullptr;
+  if (!InSpan(MouseX, SongColumn)) return nullptr;
   for (const FreePlaySong& song : FreePlaySongs) {
-    if (MouseY >= song.bottom && MouseY <= song.top) return &song;
+    if (InSpan(MouseY, PixelSpan{song.bottom, song.top})) return &song;
   }
   return nullptr;
 }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kPictureNameSize = 96;
 
-bool InSpan(int value, const PixelSpan& span) { return value >= span.first && value <= span.last; }
-
 // The mode column answers once a dancer was chosen (the flag exactly 1) and holds the cursor.
 bool CursorInColumn() { return Progress.Unlocked[HubDancerChosenFlag] == 1 && InSpan(MouseX, HubColumn); }
 
@@ -31,6 +29,17 @@ bool ModeAnswers(const HubButton& button) {
 
 int RollObjectOf(const HubButton& button) {
   return button.modeButton < 0 ? button.rollObject : ModeButtonFirstId[button.modeButton];
+}
+
+// The first button of the table that holds the cursor, in the click's or the roll-over's box.
+const HubButton* HubButtonUnderCursor(bool click) {
+  const bool inColumn = CursorInColumn();
+  for (const HubButton& button : HubButtons) {
+    if (button.inColumn && !inColumn) continue;
+    if (!ModeAnswers(button)) continue;
+    if (MouseInBox(click ? button.click : button.roll)) return &button;
+  }
+  return nullptr;
 }
 
 void AppendModeButton(int row) {
@@ -92,16 +101,6 @@ void WatchHiddenSequence() {
 }
 
 }  // namespace
-
-const HubButton* HubButtonUnderCursor(bool click) {
-  const bool inColumn = CursorInColumn();
-  for (const HubButton& button : HubButtons) {
-    if (button.inColumn && !inColumn) continue;
-    if (!ModeAnswers(button)) continue;
-    if (MouseInBox(click ? button.click : button.roll)) return &button;
-  }
-  return nullptr;
-}
 
 void HubEnter() {
   HubVisited = true;

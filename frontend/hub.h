@@ -9,6 +9,3 @@ extern bool HubVisited;
 // First (roll-over) object of each open mode's button, by row of HubModeButtons; its press
 // flip-book is the ten objects after it. -1 while the mode is closed.
 extern int32_t ModeButtonFirstId[HubModeButtonCount];
-
-// The button of HubButtons that holds the cursor for a click or a roll-over, or null.
-const HubButton* HubButtonUnderCursor(bool click);

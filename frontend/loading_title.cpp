@@ -28,8 +28,6 @@ void SetVisible(int id, bool visible) {
   if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
 }
 
-bool InSpan(int value, const PixelSpan& span) { return value >= span.first && value <= span.last; }
-
 // The large item whose column and band hold the cursor, -1 for none.
 int LargeItemUnderCursor() {
   if (!InSpan(MouseY, TitleBandRows)) return -1;

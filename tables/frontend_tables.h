@@ -152,6 +152,7 @@ constexpr float TitleBandHalfHeight = 18.0f;
 struct PixelSpan {
   int32_t first, last;  // inclusive
 };
+constexpr bool InSpan(int value, const PixelSpan& span) { return value >= span.first && value <= span.last; }
 extern const PixelSpan TitleItemColumns[TitleLargeItemCount];
 constexpr PixelSpan TitleBandRows = {31, 123};
 constexpr PixelBox TitleQuitBox = {706, 769, 546, 572};

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
+constexpr PixelBox TitleStrip = {150, 649, 476, 523};
 
 // A place on the screen that answers the mouse, and what the placeholder calls it.
 struct Hotspot {
@@ -37,6 +38,7 @@ struct ScreenPictures {
   int count;
   std::vector<Hotspot> hotspots;        // drawn on the screen's backgrounds
   std::map<int, Hotspot> buttonObjects;  // object id -> the button it pictures
+  std::string buttonScreen;              // the button pictures' screen, when others share them
 };
 
 int NextPowerOfTwo(int v) {
@@ -73,7 +75,9 @@ void DrawHotspot(Picture& p, const Hotspot& spot, float x, float y, const std::s
 }
 
 bool WriteBackground(const Target& target, const ScreenPictures& s, const ObjectDescriptor& row) {
-  Picture p = MakeLabelPicture(ScreenWidth, ScreenHeight, s.screen + " (" + BaseName(row.fileName) + ")");
+  Picture p = MakeLabelPicture(ScreenWidth, ScreenHeight, "");
+  // The screen's name in a strip that no screen of these puts a button on.
+  DrawHotspot(p, {TitleStrip, ""}, 0.0f, 0.0f, s.screen + " (" + BaseName(row.fileName) + ")");
   for (const Hotspot& spot : s.hotspots) DrawHotspot(p, spot, 0.0f, 0.0f, spot.caption);
   return WritePicture(GameFilePath(target.root, row.fileName), p);
 }
@@ -86,7 +90,8 @@ bool WriteButtonPicture(const Target& target, const ScreenPictures& s, const Obj
   p.width = NextPowerOfTwo(std::max(32, spot.box.right + 1 - x));
   p.height = NextPowerOfTwo(std::max(32, spot.box.top + 1 - y));
   p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
-  DrawHotspot(p, spot, row.x, row.y, s.screen + ": " + spot.caption + " (" + BaseName(row.fileName) + ")");
+  const std::string& screen = s.buttonScreen.empty() ? s.screen : s.buttonScreen;
+  DrawHotspot(p, spot, row.x, row.y, screen + ": " + spot.caption + " (" + BaseName(row.fileName) + ")");
   return WritePicture(GameFilePath(target.root, row.fileName), p);
 }
 
@@ -148,7 +153,7 @@ PixelBox TitleItemBox(int item) {
 
 ScreenPictures TitlePictures() {
   static const char* const captions[TitleItemCount] = {"New game", "Load game", "Options", "Help", "Quit"};
-  ScreenPictures s{"Title", TitleScene, TitleSceneRows, {}, {}};
+  ScreenPictures s{"Title", TitleScene, TitleSceneRows, {}, {}, {}};
   for (int item = 0; item < TitleItemCount; ++item) {
     const PixelBox box = item == TitleQuit ? TitleQuitBox : TitleItemBox(item);
     AddButton(s, box, std::string(captions[item]) + " roll", TitleHoverRanges[item].first, TitleHoverRanges[item].last);
@@ -163,7 +168,7 @@ const char* const HubCaptions[HubButtonCount] = {
     "Audition 1", "Audition 2", "Audition 3", "Concert 1",   "Concert 2",   "Concert 3", "Keep up", "Keep up"};
 
 ScreenPictures HubPictures() {
-  ScreenPictures s{"Hub", HubScene, HubSceneRows, {}, {}};
+  ScreenPictures s{"Hub", HubScene, HubSceneRows, {}, {}, {}};
   for (int i = 0; i < HubButtonCount; ++i) {
     const HubButton& b = HubButtons[i];
     if (b.modeButton >= 0) {
@@ -185,7 +190,7 @@ bool WriteHubModeButtons(const Target& target) {
     int button = 0;
     while (button < HubButtonCount && HubButtons[button].modeButton != row) ++button;
     if (button == HubButtonCount) continue;
-    ScreenPictures s{"Hub", nullptr, 0, {}, {}};
+    ScreenPictures s{"Hub", nullptr, 0, {}, {}, {}};
     for (int n = 1; n <= ButtonPictureCount; ++n) {
       char file[128];
       ButtonPictureName(mode.path, n, file, sizeof file);
@@ -198,10 +203,11 @@ bool WriteHubModeButtons(const Target& target) {
 }
 
 ScreenPictures YesNoPictures(const std::string& screen, const ObjectDescriptor* rows, const YesNoBoxes& boxes) {
-  ScreenPictures s{screen, rows, YesNoSceneRows, {}, {}};
+  ScreenPictures s{screen, rows, YesNoSceneRows, {}, {}, {}};
   AddButton(s, boxes.yes, "Yes", YesNoHoverRanges[YesItem].first, YesPressRange.last);
   AddButton(s, boxes.no, "No", YesNoHoverRanges[NoItem].first, NoPressRange.last);
   s.hotspots = {{boxes.yes, "Yes"}, {boxes.no, "No"}};
+  s.buttonScreen = "Quit or reset";  // both confirmations show the same Yes and No pictures
   return s;
 }
 
@@ -209,7 +215,7 @@ ScreenPictures IntroPictures(int row) {
   static const char* const names[IntroScreenCount] = {
       "Audition 1 intro", "Audition 2 intro", "Audition 3 intro", "Concert 1 intro", "Concert 2 intro",
       "Concert 3 intro",  "Keep-up intro",    "Practice intro",   "Dressing room",   "Configure"};
-  ScreenPictures s{names[row], IntroScreenScenes[row], IntroScreenRows, {}, {}};
+  ScreenPictures s{names[row], IntroScreenScenes[row], IntroScreenRows, {}, {}, {}};
   if (!IntroScreens[row].voiceClip) {
     const PixelBox corner = {PlaceholderCornerLeft, ScreenWidth - 1, 0, PlaceholderCornerTop};
     s.hotspots.push_back({corner, IntroScreens[row].state == StateDressingRoom ? "Back to the hub" : "Options"});
@@ -231,7 +237,8 @@ bool WriteResultsPictures(const Target& target) {
   std::set<int> drawn;
   for (int set = 0; set < ResultsSetCount; ++set) {
     const ResultsButtonSet& buttons = ResultsSets[set];
-    ScreenPictures s{"Results", ResultsScene, ResultsSceneRows, {}, {}};
+    static const char* const outcomes[ResultsSetCount] = {"practice", "failed", "keep-up passed", "passed"};
+    ScreenPictures s{std::string("Results, ") + outcomes[set], ResultsScene, ResultsSceneRows, {}, {}, {}};
     for (int i = 0; i < buttons.count; ++i) s.hotspots.push_back({buttons.buttons[i].box, ResultsCaptions[set][i]});
     ok = WriteBackground(target, s, ResultsScene[buttons.background]) && ok;
     for (int i = 0; i < buttons.count; ++i) {
@@ -246,13 +253,12 @@ bool WriteResultsPictures(const Target& target) {
       }
     }
   }
-  // The free-play picture of row 1 is never moved into view.
-  return WritePlaceholderPicture(GameFilePath(target.root, ResultsScene[1].fileName), ScreenWidth, ScreenHeight,
-                                 "Results (unused)") && ok;
+  // Row 1, never moved into view, is the song chooser's background: written with that screen.
+  return ok;
 }
 
 ScreenPictures SongChooserPictures() {
-  ScreenPictures s{"Song chooser", SongChooserScene, SongChooserSceneRows, {}, {}};
+  ScreenPictures s{"Song chooser", SongChooserScene, SongChooserSceneRows, {}, {}, {}};
   AddButton(s, SongExitClickBox, "Exit", SongChooserHoverRanges[SongExitItem].first, SongExitPress.last);
   AddButton(s, SongLoadDanceBox, "Load dance", SongChooserHoverRanges[SongLoadDanceItem].first,
             SongLoadDancePress.last);
@@ -274,7 +280,7 @@ ScreenPictures SongChooserPictures() {
 
 bool WriteCredits(const Target& target, std::set<std::string>* written) {
   // The background and the cursor; the six credit pages roll up from below.
-  bool ok = WriteScreen(target, ScreenPictures{"Credits", CreditsScene, CreditsFirstPicture, {}, {}}, written);
+  bool ok = WriteScreen(target, ScreenPictures{"Credits", CreditsScene, CreditsFirstPicture, {}, {}, {}}, written);
   for (int id = CreditsFirstPicture; id <= CreditsLastPicture; ++id) {
     ok = WritePlaceholderPicture(GameFilePath(target.root, CreditsScene[id].fileName), 256, 1024,
                                  "Credits page " + std::to_string(id - CreditsFirstPicture + 1)) && ok;
@@ -291,7 +297,7 @@ bool Clip(const Target& target, const char* gamePath, double seconds) {
 bool WriteScreensData(const Target& target) {
   std::set<std::string> written;
   bool ok = true;
-  ok = WriteScreen(target, {"Loading", LoadingScene, LoadingSceneRows, {}, {}}, &written) && ok;
+  ok = WriteScreen(target, {"Loading", LoadingScene, LoadingSceneRows, {}, {}, {}}, &written) && ok;
   ok = WriteScreen(target, TitlePictures(), &written) && ok;
   ok = WriteScreen(target, HubPictures(), &written) && ok;
   ok = WriteHubModeButtons(target) && ok;
@@ -300,7 +306,7 @@ bool WriteScreensData(const Target& target) {
   ok = WriteScreen(target, YesNoPictures("Reset progress?", ResetConfirmScene, ResetConfirmBoxes), &written) && ok;
   ok = WriteCredits(target, &written) && ok;
   ok = WriteResultsPictures(target) && ok;
-  ok = WriteScreen(target, {"Free play", FreePlayIntroScene, FreePlayIntroSceneRows, {}, {}}, &written) && ok;
+  ok = WriteScreen(target, {"Free play", FreePlayIntroScene, FreePlayIntroSceneRows, {}, {}, {}}, &written) && ok;
   ok = WriteScreen(target, SongChooserPictures(), &written) && ok;
 
   for (const IntroScreen& screen : IntroScreens) ok = Clip(target, screen.voiceClip, 1.5) && ok;
