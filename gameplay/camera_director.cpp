@@ -117,9 +117,8 @@ void StartShot(DanceCamera& camera, Vector3 t, float duration, float d) {
     camera.yawSweep = camera.yaw;
   } else if (DancePhase == PhaseAfterSong) {
     // First a jump to 6 units in front of the back-up dancer, when there is one.
-    SceneObject* partner = GetObject(4);
-    if (partner && partner->kind != KindCamera && partner->kind != KindEmitter) {
-      const Vector3& p = static_cast<PlacedObject*>(partner)->position;
+    if (const Md3DancerObject* partner = PartnerDancer()) {
+      const Vector3& p = partner->position;
       camera.position = Vector3{p.x, 0.5f, p.z + 6.0f};
     }
     destination = t;

@@ -9,6 +9,7 @@
 #include "gameplay/dance_state.h"
 #include "gameplay/judge.h"
 #include "gameplay/phrase_table.h"
+#include "render/dancer_drawing.h"
 #include "render/scene_objects.h"
 
 namespace {
@@ -142,8 +143,18 @@ TEST_F(Camera, AfterTheSongAShotJumpsInFrontOfTheBackupDancerWhenThereIsOne) {
   EXPECT_FLOAT_EQ(lonely.position.z, 0.0f);
   EXPECT_TRUE(Finite(lonely));
 
-  PlacedObject* partner = new PlacedObject;
-  partner->kind = KindPlain;
+  // Object 4 that is no back-up dancer (a sprite of another scene) is not taken for one.
+  PlacedObject* sprite = new PlacedObject;
+  sprite->kind = KindPlain;
+  sprite->id = 4;
+  sprite->position = Vector3{-1.2f, -2, -8};
+  ASSERT_TRUE(RegisterObject(sprite));
+  DanceCamera plain;
+  StartShot(plain, Vector3{1, 0.5f, 1}, 2.0f, 6.0f);
+  EXPECT_FLOAT_EQ(plain.position.z, 0.0f);
+  ClearScene();
+
+  BackupDancerObject* partner = new BackupDancerObject;
   partner->id = 4;
   partner->position = Vector3{-1.2f, -2, -8};
   ASSERT_TRUE(RegisterObject(partner));

@@ -109,6 +109,16 @@ TEST(DanceFrame, DancersAnimateOnlyWhenTheDanceLetsThem) {
 
 namespace {
 
+// A pack holder whose every animation has `frames` frames (and an empty mesh).
+LeadDancerObject* MakePack(int frames) {
+  auto* pack = new LeadDancerObject;
+  pack->kind = KindDancerPack;
+  pack->model.data.frameCounts.assign(MoveBankSize, frames);
+  pack->model.data.meshes.resize(MoveBankSize);
+  pack->model.data.meshCount = MoveBankSize;
+  return pack;
+}
+
 // A dance scene of the two dancers and the camera, each lead pack animation `Frames` frames long
 // unless a test says otherwise, and every root displacement zero unless a test sets one.
 class DanceAnimation : public ::testing::Test {
@@ -129,11 +139,7 @@ class DanceAnimation : public ::testing::Test {
     JudgedMove = 0;
     JudgeResult = JudgeNone;
     MoveQueue = MoveQueueRecord{};
-    holder = new LeadDancerObject;
-    holder->kind = KindDancerPack;
-    holder->model.data.frameCounts.assign(MoveBankSize, Frames);
-    holder->model.data.meshes.resize(MoveBankSize);
-    holder->model.data.meshCount = MoveBankSize;
+    holder = MakePack(Frames);
     LeadDancerModels[0] = holder;
     BackupDancerModels[0] = holder;
     camera = new DanceCamera;
@@ -517,9 +523,7 @@ class FreePlayDancer : public ::testing::Test {
     FreePlayClock = 0.0f;
     CurrentState = StateFreePlay;
     ClearDanceRecording();
-    holder = new LeadDancerObject;
-    holder->kind = KindDancerPack;
-    holder->model.data.frameCounts.assign(MoveBankSize, 10);
+    holder = MakePack(10);
     BackupDancerModels[0] = holder;
     camera = new DanceCamera;
     camera->id = 0;
