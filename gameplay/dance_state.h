@@ -1,4 +1,5 @@
-// The dance state: lead-in and countdown, the dance itself, and the closing phase.
+// The dance state's two handlers, as the state machine's tables name them (gameplay/dance.h has
+// the rest of the dance state).
 #pragma once
 #include <cstdint>
 
@@ -6,4 +7,3 @@
 
 void DanceEnter();
 void DanceFrame(float dt);
-

@@ -589,3 +589,133 @@ const float DiscoColours[4][4] = {{1.0f, 0.0f, 0.0f, 1.0f},
                                   {0.08235f, 0.0588f, 0.576f, 1.0f},
                                   {0.964f, 0.808f, 0.051f, 1.0f},
                                   {0.925f, 0.396f, 0.145f, 1.0f}};
+
+// ---- The dance state: its scene tables and per-mode settings ----
+
+namespace {
+
+constexpr const char* SongOfMode[9] = {
+    "velvix.kfa", "starwoven.kfa", "tideborne.kfa", "lumora.kfa", "velvix.kfa", "lumo_orvathclubmix.kfa",
+    "kett_vandryrmxinst.kfa", nullptr, "kettwhirl.kfa"};
+constexpr const char* LoadingPictureOfMode[9] = {
+    "data//zd_audition.jpg", "data//zd_audition2.jpg", "data//zd_audition3.jpg",
+    "data//zd_concert1.jpg", "data//zd_concert2.jpg",  "data//zd_concert3.jpg",
+    "data//zd_zelvane.jpg",  nullptr,                  "data//zd_practice.jpg"};
+constexpr const char* TargetPictureOfMode[9] = {
+    "data//target2.gym", "data//target3.gym", "data//target3.gym", "data//target3.gym", "data//target4.gym",
+    "data//target5.gym", "data//target6.gym", nullptr,             "data//target1.gym"};
+
+}  // namespace
+
+const char* const DanceSongFiles[9] = {SongOfMode[0], SongOfMode[1], SongOfMode[2], SongOfMode[3], SongOfMode[4],
+                                       SongOfMode[5], SongOfMode[6], SongOfMode[7], SongOfMode[8]};
+const int32_t DanceLeadCharacters[9] = {3, 3, 3, 1, 1, 1, 2, 0, 2};
+namespace {
+
+// The scene's rows that are the same in every table (the pictures by mode, tier and parity are
+// filled in by DanceSceneTable below).
+constexpr ObjectDescriptor Row(int32_t kind, float x, float y, float z, int32_t mode, float scale,
+                               const char* file, UpdateCallback update = nullptr, DrawCallback draw = nullptr,
+                               int32_t model = 0) {
+  return ObjectDescriptor{model, kind, 0, update, draw, x, y, z, mode, scale, file};
+}
+constexpr int32_t Camera = 0, Plain = 1, Stage = 5, Sprite = 6, Lead = 12, Backup = 13;  // ObjectKind
+constexpr float S = 3.09f;  // every screen picture's scale word
+
+constexpr ObjectDescriptor DanceSceneLayout[DanceSceneRows] = {
+    Row(Camera, 0, 0, 0, 0, 0, nullptr),
+    Row(Plain, 0, -2, -10, 0, 0, nullptr, nullptr, DrawPracticeQuad),
+    Row(Stage, 0, -2, -10, 0, 0, nullptr),
+    Row(Lead, 2.5f, -2, -8, 0, 0, nullptr),
+    Row(Backup, -1.2f, -2, -8, 0, 0, nullptr),
+    Row(Sprite, 608, 440, 1, 1, S, "data//Lobby//exit//exit0001.gym"),
+    Row(Sprite, 800, 600, 1, 1, S, "data//cursor.tga"),
+    Row(Sprite, 0, 0, 1, 1, S, nullptr),  // the mode's loading picture
+    Row(Sprite, 18, 6, 1, 1, S, "data//intro_loading0.tga"),
+    Row(Sprite, 18, 6, 1, 1, S, "data//intro_loading1.tga"),
+    Row(Sprite, 18, 6, 1, 1, S, "data//intro_loading2.tga"),
+    Row(Sprite, 18, 6, 1, 1, S, "data//intro_loading3.tga"),
+    Row(Sprite, 222, 462, -1, 1, S, "data//perfect.tga"),
+    Row(Sprite, 0.5f, 1, -10, 0, 5, "data//countdown_3.tga", UpdatePopEffect),
+    Row(Sprite, 0.5f, 1, -10, 0, 5, "data//countdown_2.tga", UpdatePopEffect),
+    Row(Sprite, 0.5f, 1, -10, 0, 5, "data//countdown_1.tga", UpdatePopEffect),
+    Row(Sprite, 0.5f, 1, -10, 0, 5, "data//countdown_GO.tga", UpdatePopEffect),
+    Row(Sprite, 0, 0, -1, 1, S, nullptr),  // left translucency, by tier
+    Row(Sprite, 0, 0, 0, 1, S, nullptr),   // the mode's target line
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter10.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter9.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter8.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter7.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter6.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter5.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter4.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter3.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter2.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter1.tga"),
+    Row(Sprite, 0, 0, 0, 1, S, "data//meter0.tga"),
+    Row(Sprite, 800, 600, 0, 1, S, "data//esc_overlay.tga"),
+    Row(Sprite, 222, 0, -1, 1, S, "data//bonus_dance.tga"),
+    Row(Sprite, 222, 462, -1, 1, S, "data//stylin.tga"),
+    Row(Sprite, 222, 462, -1, 1, S, "data//you_did_it.tga"),
+    Row(Sprite, 121, 600, 0, 1, S, "data//common//dance//return_to_dance_roll.GYM"),
+    Row(Sprite, 119, 600, 0, 1, S, "data//common//dance//exit_dance_roll.GYM"),
+    Row(Sprite, 192, 600, 0, 1, S, "data//common//dance//options_roll.GYM"),
+    Row(Sprite, 223, 600, 0, 1, S, "data//common//dance//help_roll.GYM"),
+    Row(Sprite, 0, 512, -1, 1, S, nullptr),  // upper left translucency, by tier
+    Row(Sprite, 0, 472, 0, 1, S, "data//target_top.gym"),
+};
+
+constexpr int DanceModeOfPlace[8] = {0, 1, 2, 3, 4, 5, 6, 8};
+
+struct DanceSceneSet {
+  ObjectDescriptor tables[DanceSceneTablesPerSet][DanceSceneRows];
+};
+
+// Table k of a set: the shared layout with the rows that vary by mode, parity and tier.
+constexpr DanceSceneSet MakeDanceSceneSet(bool slow) {
+  DanceSceneSet set{};
+  for (int k = 0; k < DanceSceneTablesPerSet; ++k) {
+    const int mode = DanceModeOfPlace[k % 8];
+    const bool even = k < 8;
+    ObjectDescriptor* t = set.tables[k];
+    for (int r = 0; r < DanceSceneRows; ++r) t[r] = DanceSceneLayout[r];
+    if (!even) t[1].y = 0, t[1].z = -1000;
+    const bool audition = mode <= 2, concert = mode >= 3 && mode <= 5;
+    t[2].model = audition ? 5 : (mode == 8 ? 6 : 4);
+    t[2].z = audition || concert ? -10.0f : 0.0f;
+    t[3].model = audition ? 14 : concert ? 7 : mode == 6 ? (slow ? 15 : 12) : 13;
+    t[4].model = even ? 2 : 3;
+    t[7].fileName = LoadingPictureOfMode[mode];
+    t[17].x = t[38].x = slow ? 154.0f : 0.0f;
+    t[17].fileName = slow ? "data//left_translucency.tga" : "data//left_translucency.gym";
+    t[38].fileName = slow ? "data//left_translucency_top.tga" : "data//left_translucency_top.gym";
+    t[18].fileName = TargetPictureOfMode[mode];
+    for (int r = 19; r <= 29; ++r) t[r].y = even && audition ? -256.0f : 0.0f;
+  }
+  return set;
+}
+
+constexpr DanceSceneSet SlowDanceScenes = MakeDanceSceneSet(true);
+constexpr DanceSceneSet FastDanceScenes = MakeDanceSceneSet(false);
+
+}  // namespace
+
+const ObjectDescriptor* DanceSceneTable(int set, int k) {
+  if (k < 0 || k >= DanceSceneTablesPerSet) return nullptr;
+  if (set == 0) return SlowDanceScenes.tables[k];
+  if (set == 1) return FastDanceScenes.tables[k];
+  return nullptr;
+}
+
+const ObjectDescriptor* DanceSceneTableFor(int mode, int evenDancerFlag, uint32_t tier) {
+  if (mode < 0 || mode > 8 || mode == 7) return nullptr;  // free play has a scene of its own
+  const int place = mode == 8 ? 7 : mode;
+  return DanceSceneTable(tier == 0 ? 0 : 1, place + (evenDancerFlag ? 0 : 8));
+}
+
+const PauseMenuBox PauseMenuBoxes[PauseMenuBoxCount] = {
+    {PauseBoxResume, 353, 589, 316, 338, 34, 342, 311},
+    {PauseBoxHub, 390, 544, 272, 293, 35, 340, 266},
+    {PauseBoxOptions, 420, 529, 226, 248, 36, 413, 220},
+    {PauseBoxHelp, 445, 506, 181, 202, 37, 444, 174},
+};

@@ -157,3 +157,37 @@ extern const int32_t FreePlayComposeKeyIcon[FreePlayComposeKeyCount];
 // The disco floor's texture and the particle colours it cycles through.
 extern const char* const DanceFloorTextureFile;
 extern const float DiscoColours[4][4];
+
+// ---- The dance state: its scene tables and per-mode settings ----
+// The dance scene rows hold these callbacks (defined by the lanes and the dance state).
+struct SceneObject;
+void UpdatePopEffect(SceneObject* s, float dt);
+void DrawPracticeQuad(SceneObject* object);
+
+// Two sets of 16 tables of 40 rows: set 0 for the slow machine tier, set 1 for the others.
+// Within a set, table k = the mode's place in the list 0, 1, 2, 3, 4, 5, 6, 8, plus 8 for a
+// back-up dancer of the odd parity.
+constexpr int DanceSceneRows = 40;
+constexpr int DanceSceneTablesPerSet = 16;
+constexpr int DanceSceneSetCount = 2;
+const ObjectDescriptor* DanceSceneTable(int set, int k);  // null outside the sets
+// The table of a dance mode (never free play), parity flag and machine tier; null for free play
+// or a mode outside the table.
+const ObjectDescriptor* DanceSceneTableFor(int mode, int evenDancerFlag, uint32_t tier);
+
+// Per dance mode (indexed by GameMode; free play's entries are empty): the song in the music
+// folder and the lead dancer's pack.
+extern const char* const DanceSongFiles[9];
+extern const int32_t DanceLeadCharacters[9];
+
+// The dance's pause menu: four boxes (inclusive pixel ranges, y up) in the order they are tested,
+// each with the highlight picture placed over it while the mouse rests there.
+enum PauseMenuBoxId : int32_t { PauseBoxResume = 0, PauseBoxHub = 1, PauseBoxOptions = 2, PauseBoxHelp = 3 };
+struct PauseMenuBox {
+  int32_t id;  // PauseMenuBoxId
+  int32_t x0, x1, y0, y1;
+  int32_t highlight;  // object id
+  float highlightX, highlightY;
+};
+constexpr int PauseMenuBoxCount = 4;
+extern const PauseMenuBox PauseMenuBoxes[PauseMenuBoxCount];

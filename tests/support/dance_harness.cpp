@@ -149,24 +149,28 @@ bool RunUntilJudged(int slot, int maxFrames) {
   return JudgeSlot > slot || DancePhase == PhaseAfterSong;
 }
 
+std::vector<uint16_t> KeysDueThisFrame(float dt, float tolerance) {
+  std::vector<uint16_t> keys;
+  const float step = LaneFreeze > 0.0f ? 0.0f : dt;
+  for (const LaneSprite& symbol : LaneSprites) {
+    if (symbol.state != LanePending || symbol.queueSlot < 0) continue;
+    SpriteObject* s = LaneSymbolSprite(symbol);
+    if (!s) continue;
+    float next = s->position.y - step * LaneSpeed[GameMode];
+    if (std::fabs(next - LaneTargetLine) <= tolerance) {
+      uint16_t key = LaneKeys[symbol.lane];
+      bool already = false;
+      for (uint16_t k : keys) already = already || k == key;
+      if (!already) keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
 int AutoPlay(float tolerance, int maxFrames) {
   int frames = 0;
   while (frames < maxFrames && DancePhase != PhaseAfterSong) {
-    std::vector<uint16_t> keys;
-    float step = LaneFreeze > 0.0f ? 0.0f : FrameDt;
-    for (const LaneSprite& symbol : LaneSprites) {
-      if (symbol.state != LanePending || symbol.queueSlot < 0) continue;
-      SpriteObject* s = LaneSymbolSprite(symbol);
-      if (!s) continue;
-      float next = s->position.y - step * LaneSpeed[GameMode];
-      if (std::fabs(next - LaneTargetLine) <= tolerance) {
-        uint16_t key = LaneKeys[symbol.lane];
-        bool already = false;
-        for (uint16_t k : keys) already = already || k == key;
-        if (!already) keys.push_back(key);
-      }
-    }
-    Frame(FrameDt, keys);
+    Frame(FrameDt, KeysDueThisFrame(FrameDt, tolerance));
     ++frames;
   }
   return frames;

@@ -35,6 +35,9 @@ bool RunUntilJudged(int slot, int maxFrames = 100000);
 // Frames in which every pending symbol is hit as it crosses the line (within tolerance px),
 // until the dance leaves the dancing phase or maxFrames pass. Returns the frames run.
 int AutoPlay(float tolerance, int maxFrames = 200000);
+// The lane keys a perfect player presses in a frame of dt: those of every pending symbol that
+// this frame's scroll brings within tolerance px of the target line.
+std::vector<uint16_t> KeysDueThisFrame(float dt, float tolerance);
 
 // Lane symbols bound to a slot.
 std::vector<int> SymbolsOfSlot(int slot);  // indexes into LaneSprites

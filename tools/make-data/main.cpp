@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   ok = makedata::WriteSavedFilesData(target) && ok;
   ok = makedata::WriteFreePlayData(target) && ok;
   ok = makedata::WriteSideScreensData(target) && ok;
+  ok = makedata::WriteDanceSceneData(target) && ok;
   if (!ok) return 1;
   std::printf("make-data: placeholder installation written to %s\n", target.root.c_str());
   if (makedata::KeptFileCount() > 0) {

@@ -24,6 +24,7 @@ bool WriteScreensData(const Target& target);  // title, hub, intros, quit, credi
 bool WriteSavedFilesData(const Target& target);  // the load and save screens
 bool WriteFreePlayData(const Target& target);    // the free-play stage, its move lists and floor
 bool WriteSideScreensData(const Target& target);  // quiz, options, help, chooser, vault
+bool WriteDanceSceneData(const Target& target);
 
 // Helpers shared by the writers.
 // True when a file is already at path: the writers never replace a file, so a picture or clip the
