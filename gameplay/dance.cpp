@@ -14,6 +14,7 @@
 #include "frontend/options.h"
 #include "frontend/progress.h"
 #include "frontend/screens.h"
+#include "gameplay/camera_director.h"
 #include "gameplay/countdown.h"
 #include "gameplay/judge.h"
 #include "gameplay/lanes.h"
@@ -243,6 +244,11 @@ void RunDancing(float dt) {
   UpdateLanesAndJudge(dt);
   if (!ReplayFlag && StateTime > NextMoveTime) ScheduleNextMove();
   UpdateBonusPictures();
+  // During the keep-up finale the director picks a new shot whenever the last one has ended.
+  SceneObject* first = GetObject(0);
+  if (FinaleState != FinaleOff && first && first->kind == KindCamera &&
+      static_cast<DanceCamera*>(first)->mode == CameraIdle)
+    ChooseCameraShot();
 }
 
 void RunAfterSong() {

@@ -12,7 +12,7 @@
 #include "audio/music_track.h"
 #include "audio/sound_layer.h"
 #include "audio/sound_manager.h"
-#include "gameplay/voice_feedback.h"
+#include "gameplay/dance.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/display.h"
@@ -179,11 +179,7 @@ static void OpenPauseMenu() {
   PauseMenuState = PauseMenu;
   KillSound(CheerSoundId);
   PauseResumeTrack();
-  if (LastCriticism >= 0 && LastCriticism < VoiceCommentCount) PauseResumeSound(CriticismClips[LastCriticism]);
-  if (LastPraise >= 0 && LastPraise < VoiceCommentCount) PauseResumeSound(PraiseClips[LastPraise]);
-  PauseResumeSound(OutroClip);
-  PauseResumeSound(LevelUpClip);
-  PauseResumeSound(LevelDownClip);
+  PauseResumeDanceVoiceClips();
 }
 
 bool MainLoopPass() {

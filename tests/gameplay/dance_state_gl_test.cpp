@@ -3,6 +3,7 @@
 // the silent mixer and the clock a test clock.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -305,6 +306,12 @@ TEST_P(PauseMenuTest, ClickActsOnlyInsideItsBox) {
   }
 }
 
+std::string PauseClickName(const ::testing::TestParamInfo<PauseClick>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PauseMenuTest,
     ::testing::Values(PauseClick{353, 316, PauseNone, StateDance, "resume, lower left corner"},
@@ -328,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseClick{444, 190, PauseMenu, StateDance, "left of help"},
                       PauseClick{507, 190, PauseMenu, StateDance, "right of help"},
                       PauseClick{470, 180, PauseMenu, StateDance, "below help"},
-                      PauseClick{470, 203, PauseMenu, StateDance, "above help"}));
+                      PauseClick{470, 203, PauseMenu, StateDance, "above help"}),
+    PauseClickName);
 
 TEST_F(DanceStateTest, HoverOverABoxPlacesItsHighlight) {
   dancesession::StartDance(ModeAudition1);
