@@ -46,28 +46,41 @@ void Release() {
 
 std::string DataRoot() { return testsupport::BinaryDir() + "/test-data"; }
 
-void Open() {
-  TESTSUPPORT_NEED_DISPLAY();
+bool Start(bool silent, std::string* why) {
   char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  if (!getcwd(here, sizeof here)) return *why = "no working folder", false;
   StartFolder = here;
-  ASSERT_EQ(chdir(DataRoot().c_str()), 0) << "no placeholder data at " << DataRoot();
-  ASSERT_TRUE(testsupport::OpenGameTestWindow("dance")) << "no window with an OpenGL context";
+  if (chdir(DataRoot().c_str()) != 0) return *why = "no placeholder data at " + DataRoot(), false;
+  if (!testsupport::OpenGameTestWindow("dance")) return *why = "no window with an OpenGL context", false;
   static bool fontBuilt = false;  // the font lives for the whole program, as in the game
   if (!fontBuilt) BuildFont();
   fontBuilt = true;
-  ASSERT_NO_FATAL_FAILURE(testsupport::StartSilentSound());
+  if (silent) {
+    testsupport::StartSilentSound();
+  } else {
+    ResetSoundManagerForTests();
+    if (!InitSoundSystem()) return *why = "no sound system", false;
+  }
   const std::string settings = testsupport::FreshTempDir("dance_session") + "/tanzora.cfg";
-  ASSERT_TRUE(testsupport::UseMediaRootSettings(settings, DataRoot() + "/media/"));
-  plat::UseTestClock(true);
-  plat::SetTestClock(0.0);
+  if (!testsupport::UseMediaRootSettings(settings, DataRoot() + "/media/")) return *why = "no settings file", false;
+  if (silent) {
+    plat::UseTestClock(true);
+    plat::SetTestClock(0.0);
+    SetIntroWaitFrameHook(IntroWaitFrame);
+  }
   MixOwed = 0.0;
-  SetIntroWaitFrameHook(IntroWaitFrame);
   for (uint16_t& k : KeyState) k = InputUp;
   MouseButtons[0] = MouseButtons[1] = InputUp;
   PauseMenuState = PauseNone;
   ReplayFlag = 0;
   QuitFlag = 0;
+  return true;
+}
+
+void Open() {
+  TESTSUPPORT_NEED_DISPLAY();
+  std::string why;
+  ASSERT_TRUE(Start(true, &why)) << why;
 }
 
 void Close() {

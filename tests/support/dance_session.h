@@ -17,6 +17,10 @@ std::string DataRoot();
 // and puts in the intro wait's hook (which plays the sound on as the frames pass). Call through
 // ASSERT_NO_FATAL_FAILURE in SetUp.
 void Open();
+// The same without the test framework (for benches): silent selects the silent mixer and the
+// test clock, else the sound plays on SDL's device in real time on the real clock. False, with
+// why, when the session cannot be made.
+bool Start(bool silent, std::string* why);
 // Leaves the state machine in the loading state, stops the sound and the test clock and goes
 // back to the folder the test started in.
 void Close();
