@@ -90,7 +90,15 @@ bool CheckInstallKey() {
     text = "The \"" + std::string(InstallFolderKey) + "\" key of the settings file \"" + file + "\" names \"" +
            value + "\", which " + problem + ", so saved games and dances cannot be listed or saved.";
   }
-  plat::ShowMessageBox("Error", text.c_str(), plat::BoxIcon::None);
+  // Each list refresh asks again (the load screen refreshes both lists at once): the player is
+  // told once what to set, later asks leave a debug line.
+  static std::string lastTold;
+  if (text != lastTold) {
+    lastTold = text;
+    plat::ShowMessageBox("Error", text.c_str(), plat::BoxIcon::None);
+  } else {
+    plat::DebugOutputf("CheckInstallKey -- %s", text.c_str());
+  }
   return false;
 }
 

@@ -266,6 +266,9 @@ TEST_F(SavedGames, MissingKeyTellsWhichFileAndKeyAndRunsNothing) {
   EXPECT_STREQ(GetInstallFolder(), "FAIL");
   RefreshGameList();  // the list keeps what it had
   EXPECT_EQ(GameCount, 1);
+  // Asked again (the load screen asks for both lists), the player is not told twice.
+  EXPECT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+  EXPECT_TRUE(DebugSaid("CheckInstallKey --", "InstallFolder"));
 }
 
 TEST_F(SavedGames, UnusableInstallFoldersAreRefusedAndNothingIsWritten) {
