@@ -49,13 +49,14 @@ class LoadScreen : public screentest::SavedFilesScreenTest {
     plat::ClearCapturedDebugLines();
     LoadConfirm = LoadConfirmNone;
     ClearProgress();
-    LoadedBackupCharacter = -2;  // no dancer pack is read when a file loads
     DanceRecording = {};
     std::memset(FreePlaySongName, 0, sizeof FreePlaySongName);
     ReplayFlag = 0;
   }
   void TearDown() override {
     LoadConfirm = LoadConfirmNone;
+    // A loaded file asks for its dancer's pack (none is in the test folder: a box says so).
+    ReleaseBackupDancerModel();
     LoadedBackupCharacter = -1;
     LoadingDotIds[0] = -1;
     SavedFilesScreenTest::TearDown();

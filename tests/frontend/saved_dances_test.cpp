@@ -39,9 +39,10 @@ class SavedDances : public testsupport::InstallFolderTest {
     SelectedDance = HoverDance = -1;
     DanceRecording = {};
     std::memset(FreePlaySongName, 0, sizeof FreePlaySongName);
-    LoadedBackupCharacter = -2;  // no pack is read while a dance loads
   }
   void TearDown() override {
+    // A loaded file asks for its dancer's pack (none is in the test folder: a box says so).
+    ReleaseBackupDancerModel();
     LoadedBackupCharacter = -1;
     InstallFolderTest::TearDown();
   }

@@ -39,10 +39,10 @@ class SavedGames : public testsupport::InstallFolderTest {
     GameCount = 0;
     SelectedGame = HoverGame = -1;
     GameListScroll = 0;
-    // No pack is loaded on a loaded game: the back-up dancer's pack is taken as already there.
-    LoadedBackupCharacter = -2;
   }
   void TearDown() override {
+    // A loaded file asks for its dancer's pack (none is in the test folder: a box says so).
+    ReleaseBackupDancerModel();
     LoadedBackupCharacter = -1;
     InstallFolderTest::TearDown();
   }
