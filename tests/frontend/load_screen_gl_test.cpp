@@ -74,7 +74,7 @@ class LoadScreen : public screentest::SavedFilesScreenTest {
     layout.song = song;
     layout.count = count;
     layout.moves = {{0.5f, 12}};
-    ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/" + name + ".dac", testsupport::DacBytes(layout)));
+    ASSERT_TRUE(testsupport::WriteDacFile(saves + "/" + name + ".dac", layout));
   }
   void Open(int from = StateTitle) {
     EnterFrom(from, StateLoadScreen);

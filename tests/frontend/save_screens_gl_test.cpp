@@ -266,7 +266,7 @@ TEST_F(SaveScreens, TheSaveDanceScreenSavesTheRecordingAndDeletesThePickedDance)
   EXPECT_EQ(fs::file_size(saves + "/A.dac"), 8000264u);
 
   testsupport::DacLayout layout;
-  ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/B.dac", testsupport::DacBytes(layout)));
+  ASSERT_TRUE(testsupport::WriteDacFile(saves + "/B.dac", layout));
   Open(StateSaveDance);
   ASSERT_EQ(DanceCount, 2);
   Click(RowX, RowY(1));
@@ -275,7 +275,7 @@ TEST_F(SaveScreens, TheSaveDanceScreenSavesTheRecordingAndDeletesThePickedDance)
   ASSERT_EQ(SaveDanceConfirm, SaveConfirmDelete);
   // The screen reads its list again on the question's entry; a file added in front meanwhile
   // does not turn the question to another file.
-  ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/0.dac", testsupport::DacBytes(layout)));
+  ASSERT_TRUE(testsupport::WriteDacFile(saves + "/0.dac", layout));
   Open(StateSaveDance);  // as the flip-book's end does, with the question set
   ClickAndFinish(YesX, YesY);
   EXPECT_FALSE(fs::exists(saves + "/B.dac"));

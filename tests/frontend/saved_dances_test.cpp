@@ -47,6 +47,9 @@ class SavedDances : public testsupport::InstallFolderTest {
     InstallFolderTest::TearDown();
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) { WriteSaved(name, bytes); }
+  void Write(const std::string& name, const testsupport::DacLayout& layout) {
+    ASSERT_TRUE(testsupport::WriteDacFile(saves + "/" + name, layout));
+  }
   int Slot(const std::string& name) {
     for (int i = 0; i < DanceCount; ++i)
       if (name == DanceSlots[i].name) return i;
@@ -113,7 +116,7 @@ TEST_F(SavedDances, AFileMadeElsewhereLoadsWhateverItsTailHolds) {
   layout.count = 2;
   layout.moves = {{0.0f, 10}, {2.5f, 85}};
   layout.tail = 0x5A;  // the skipped block is not read
-  Write("made elsewhere.dac", testsupport::DacBytes(layout));
+  Write("made elsewhere.dac", layout);
   RefreshDanceList();
   ASSERT_EQ(DanceCount, 1);
   ASSERT_TRUE(LoadDance(0, FreePlaySongName));
@@ -129,7 +132,7 @@ TEST_F(SavedDances, AFileMadeElsewhereLoadsWhateverItsTailHolds) {
 TEST_F(SavedDances, LoadingBeforeAnyDancerWasChosenOpensTheFirstModes) {
   testsupport::DacLayout layout;
   layout.dancer = 2;
-  Write("d.dac", testsupport::DacBytes(layout));
+  Write("d.dac", layout);
   RefreshDanceList();
   ASSERT_TRUE(LoadDance(0, FreePlaySongName));
   EXPECT_EQ(Progress.Unlocked[0], 1);
@@ -147,13 +150,13 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
     layout.count = 2;
     layout.moves = {{1.0f, 5}, {2.0f, 6}};
     change(layout);
-    return testsupport::DacBytes(layout);
+    return layout;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     const char* name;
-    std::vector<uint8_t> bytes;
+    testsupport::DacLayout layout;
     const char* why;
   };
   const Case cases[] = {
@@ -174,7 +177,7 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
       {"song unterminated", with([](auto& l) { l.terminated = false; }), "end"},
       {"dancer", with([](auto& l) { l.dancer = 7; }), "dancer"},
   };
-  for (const Case& c : cases) Write(std::string(c.name) + ".dac", c.bytes);
+  for (const Case& c : cases) Write(std::string(c.name) + ".dac", c.layout);
   RefreshDanceList();
   ASSERT_EQ(DanceCount, static_cast<int>(std::size(cases)));  // every one is listed
 
@@ -200,8 +203,8 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
 
 TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
   testsupport::DacLayout layout;
-  Write("a.dac", testsupport::DacBytes(layout));
-  Write("c.dac", testsupport::DacBytes(layout));
+  Write("a.dac", layout);
+  Write("c.dac", layout);
   fs::create_symlink(folder.Path() + "/nowhere.dac", saves + "/b.dac");  // a dangling link
   RefreshDanceList();
   ASSERT_EQ(DanceCount, 2);

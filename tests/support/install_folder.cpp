@@ -25,6 +25,9 @@ void InstallFolderTest::TearDown() {
   plat::CaptureDebugOutput(false);
   plat::SetSettingsFile("");
   ASSERT_TRUE(folder.Leave());
+  // Saved dances are 8 MB each: nothing of a test's files stays behind.
+  std::error_code ec;
+  std::filesystem::remove_all(folder.Path(), ec);
 }
 
 void InstallFolderTest::WriteSaved(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -1,10 +1,12 @@
 #include "tests/support/saved_files.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/settings.h"
+#include "tests/support/wave_files.h"
 
 namespace testsupport {
 
@@ -13,6 +15,16 @@ void PutLe32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
   for (int b = 0; b < 4; ++b) out[at + b] = static_cast<uint8_t>(v >> (8 * b));
 }
 }  // namespace
+
+bool WriteDacFile(const std::string& path, const DacLayout& layout) {
+  if (layout.tail != 0 || layout.totalSize <= 8264) return WriteFileBytes(path, DacBytes(layout));
+  DacLayout head = layout;
+  head.totalSize = 8264;
+  if (!WriteFileBytes(path, DacBytes(head))) return false;
+  std::error_code ec;
+  std::filesystem::resize_file(path, layout.totalSize, ec);
+  return !ec;
+}
 
 bool UseInstallFolderSettings(const std::string& cfgPath, const std::string& folder, const std::string& root) {
   std::ofstream out(cfgPath, std::ios::binary);

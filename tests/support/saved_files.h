@@ -32,6 +32,9 @@ struct DacLayout {
   size_t totalSize = 8000264;
 };
 std::vector<uint8_t> DacBytes(const DacLayout& layout);
+// The same bytes into a file (folders made); the zero block is left as a hole, so a test's
+// saved dances take no room on disk.
+bool WriteDacFile(const std::string& path, const DacLayout& layout);
 
 // The whole content of a file (empty when it cannot be read).
 std::vector<uint8_t> ReadFileBytes(const std::string& path);

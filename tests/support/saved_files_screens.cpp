@@ -38,7 +38,11 @@ void SavedFilesScreenTest::SetUp() {
 
 void SavedFilesScreenTest::TearDown() {
   if (fontBuilt_) KillFont();
+  const std::string root = folder.Path();
   ScreenTest::TearDown();
+  // Saved dances are 8 MB each: nothing of a test's files stays behind.
+  std::error_code ec;
+  if (!root.empty()) std::filesystem::remove_all(root, ec);
 }
 
 void SavedFilesScreenTest::EnterFrom(int from, int state) {
