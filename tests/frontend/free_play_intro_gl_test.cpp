@@ -114,6 +114,20 @@ TEST_F(FreePlayWay, TheButtonsAnswerOnTheirEdgesAndNotJustOutside) {
   }
 }
 
+TEST_F(FreePlayWay, TheRollOverSoundPlaysOncePerHoverOfASongRow) {
+  Enter(StateSongChooser);
+  Frame(400, 300);
+  EXPECT_TRUE(EffectPlaying(UiGeneralRoll));
+  FinishSounds();
+  Frame(400, 300);
+  Frame(400, 360);  // straight onto the next row up
+  EXPECT_FALSE(EffectPlaying(UiGeneralRoll));
+  EXPECT_FLOAT_EQ(ObjectY(SongRollPicture), 346.0f);
+  Frame(100, 300);
+  Frame(400, 360);
+  EXPECT_TRUE(EffectPlaying(UiGeneralRoll));
+}
+
 TEST_F(FreePlayWay, TheExitTakesAClickTwoPixelsLeftOfItsRollOver) {
   for (int x : {701, 702}) {
     SCOPED_TRACE(x);

@@ -56,6 +56,23 @@ TEST_F(YesNo, TheBoxesAnswerOnTheirEdgesAndNotJustOutside) {
   }
 }
 
+TEST_F(YesNo, TheRollOverSoundPlaysOncePerHover) {
+  Enter(StateQuitConfirm);
+  const PixelBox& yes = QuitConfirmBoxes.yes;
+  const PixelBox& no = QuitConfirmBoxes.no;
+  Frame(Centre(yes.left, yes.right), Centre(yes.bottom, yes.top));
+  EXPECT_TRUE(EffectPlaying(UiGeneralRoll));
+  FinishSounds();
+  for (int i = 0; i < 5; ++i) Frame(Centre(yes.left, yes.right), Centre(yes.bottom, yes.top));
+  EXPECT_FALSE(EffectPlaying(UiGeneralRoll)) << "resting on Yes";
+  Frame(Centre(no.left, no.right), Centre(no.bottom, no.top));
+  EXPECT_FALSE(EffectPlaying(UiGeneralRoll)) << "straight from Yes to No";
+  EXPECT_TRUE(Visible(YesNoHoverRanges[NoItem].first));
+  Frame(100, 100);
+  Frame(Centre(no.left, no.right), Centre(no.bottom, no.top));
+  EXPECT_TRUE(EffectPlaying(UiGeneralRoll)) << "after a frame on neither";
+}
+
 TEST_F(YesNo, NoOnTheQuitConfirmationGoesBackWhereThePlayerCameFrom) {
   for (int from : {StateHub, StateTitle}) {
     SCOPED_TRACE(from);
