@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,7 +45,8 @@ class SideScreensOnPlaceholderData : public ::testing::Test {
     TESTSUPPORT_NEED_DISPLAY();
     testsupport::OpenGameTestWindow("side screens");
     TESTSUPPORT_NEED_TEST_WINDOW();
-    const std::string root = testsupport::FreshTempDir("e2e_side_screens");
+    root_ = testsupport::FreshTempDir("e2e_side_screens");
+    const std::string& root = root_;
     game_ = root + "/game";
     const std::string command = "XDG_DATA_HOME='" + root + "/xdg' '" + testsupport::BinaryDir() + "/make-data' '" +
                                 game_ + "' >'" + root + "/make-data.log' 2>&1";
@@ -76,6 +78,9 @@ class SideScreensOnPlaceholderData : public ::testing::Test {
     if (!previous_.empty()) {
       EXPECT_EQ(chdir(previous_.c_str()), 0);
     }
+    // A whole installation is large: it does not stay behind after the test.
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
   }
   // Enters the state and draws a few frames with the cursor at (x, y); returns the boxes shown.
   size_t Show(int state, int x, int y) {
@@ -96,6 +101,7 @@ class SideScreensOnPlaceholderData : public ::testing::Test {
     return plat::CapturedMessageBoxes().size();
   }
 
+  std::string root_;
   std::string game_;
   std::string previous_;
   std::array<EnterHandler, GameStateCount> enters_{};
