@@ -13,6 +13,7 @@
 #include "frontend/menu_buttons.h"
 #include "frontend/options.h"
 #include "frontend/progress.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "gameplay/camera_director.h"
 #include "gameplay/countdown.h"
@@ -56,23 +57,8 @@ void SetShown(int id, bool shown) {
   if (SceneObject* object = GetObject(id)) object->visible = shown ? 1 : 0;
 }
 
-// The placed object of that id, or null for none (or the camera, whose place is its own).
-PlacedObject* Placed(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
-void MoveObject(int id, float x, float y) {
-  if (PlacedObject* object = Placed(id)) object->SetPosition(x, y, object->position.z);
-}
-
-void MoveObjectX(int id, float x) {
-  if (PlacedObject* object = Placed(id)) object->SetPosition(x, object->position.y, object->position.z);
-}
-
 void MoveObjectY(int id, float y) {
-  if (PlacedObject* object = Placed(id)) object->SetPosition(object->position.x, y, object->position.z);
+  if (PlacedObject* object = PlacedAt(id)) object->SetPosition(object->position.x, y, object->position.z);
 }
 
 // The seconds a loaded clip lasts; 0 for none.
@@ -183,12 +169,12 @@ bool RunPauseMenu(float dt) {
     case PauseMenu: break;
     default: return true;
   }
-  MoveObject(PauseMenuPicture, 221.0f, 157.0f);
+  MoveObjectTo(PauseMenuPicture, 221.0f, 157.0f);
   const PauseMenuBox* box = PauseBoxAt(MouseX, MouseY);
   if (!MouseButtonPressed(0)) {
     if (box) {
       PlayGeneralRoll();
-      MoveObject(box->highlight, box->highlightX, box->highlightY);
+      MoveObjectTo(box->highlight, box->highlightX, box->highlightY);
     } else {
       RollPlayed = 0;
     }
@@ -198,8 +184,8 @@ bool RunPauseMenu(float dt) {
   switch (box->id) {
     case PauseBoxResume:
       PlayGeneralClick();
-      MoveObject(CursorObject, 800.0f, 600.0f);
-      MoveObject(PauseMenuPicture, 800.0f, 600.0f);
+      MoveObjectTo(CursorObject, 800.0f, 600.0f);
+      MoveObjectTo(PauseMenuPicture, 800.0f, 600.0f);
       PauseMenuState = PauseNone;
       PauseResumeDanceVoiceClips();
       PauseResumeTrack();
