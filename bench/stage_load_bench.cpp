@@ -30,7 +30,7 @@ Bytes StageBytes() {
 
 // 86 animations of a mannequin-sized mesh (80 vertices, 120 triangles), 60 frames each.
 Bytes PackBytes(bool twoMeshes) {
-  const Md3MeshSpec body = MannequinMesh(60, 7, [](int f, int i) {
+  const Md3MeshContents body = MannequinMesh(60, 7, [](int f, int i) {
     return std::array<int16_t, 3>{int16_t(i * 16 + f), int16_t(i * 8), int16_t(i * 32)};
   });
   std::vector<Bytes> images;

@@ -49,7 +49,7 @@ Bytes ConcertStage() {
 }
 
 LeadDancerObject* Holder(int frames, bool twoMeshes) {
-  const Md3MeshSpec body = MannequinMesh(frames, 9, [](int f, int i) {
+  const Md3MeshContents body = MannequinMesh(frames, 9, [](int f, int i) {
     return std::array<int16_t, 3>{int16_t((i % 8) * 64 - 256 + f), int16_t((i / 8) * 8), int16_t((i % 5) * 400)};
   });
   std::vector<Bytes> images;

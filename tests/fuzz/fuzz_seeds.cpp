@@ -87,7 +87,7 @@ bool Packs(const std::string& dir) {
 
 bool Md2s(const std::string& dir) {
   using namespace fixtures;
-  Md2FrameSpec a, b;
+  Md2FrameContents a, b;
   a.vertices = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 5}};
   b = a;
   b.translate[0] = 1;

@@ -36,8 +36,8 @@ namespace {
 
 // An upright triangle of the back-up dancer's model frame (z up, drawn turned -90 about x):
 // world (x, y) = model (x, z). Frame f moves it by shift x f in world x.
-Md3MeshSpec PartnerTriangle(int frames, float x, float shift, bool front = true) {
-  Md3MeshSpec mesh;
+Md3MeshContents PartnerTriangle(int frames, float x, float shift, bool front = true) {
+  Md3MeshContents mesh;
   mesh.frames = frames;
   for (int f = 0; f < frames; ++f) {
     float cx = x + shift * f;
@@ -52,8 +52,8 @@ Md3MeshSpec PartnerTriangle(int frames, float x, float shift, bool front = true)
 }
 
 // The lead's frame turns once more: world (x, y) = model (-y, z).
-Md3MeshSpec LeadTriangle(float x, bool front) {
-  Md3MeshSpec mesh;
+Md3MeshContents LeadTriangle(float x, bool front) {
+  Md3MeshContents mesh;
   mesh.frames = 1;
   mesh.vertices = {{0, static_cast<int16_t>(-(x - 0.6f) * 64), static_cast<int16_t>(-0.6f * 64)},
                    {0, static_cast<int16_t>(-(x + 0.6f) * 64), static_cast<int16_t>(-0.6f * 64)},

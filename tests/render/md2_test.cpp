@@ -12,8 +12,8 @@ using namespace fixtures;
 
 namespace {
 
-Md2FrameSpec Frame(uint8_t x, float scale = 1.0f, float translate = 0.0f) {
-  Md2FrameSpec f;
+Md2FrameContents Frame(uint8_t x, float scale = 1.0f, float translate = 0.0f) {
+  Md2FrameContents f;
   f.scale[0] = scale;
   f.translate[0] = translate;
   f.vertices = {{x, 1, 2}, {0, 0, 0}, {5, 5, 5}, {9, 9, 9}};

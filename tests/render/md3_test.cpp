@@ -36,8 +36,8 @@ class Md3Reader : public ::testing::Test {
   std::string dir_;
 };
 
-Md3MeshSpec SampleMesh(int frames) {
-  Md3MeshSpec mesh;
+Md3MeshContents SampleMesh(int frames) {
+  Md3MeshContents mesh;
   mesh.name = "body";
   mesh.frames = frames;
   mesh.skins = 2;
@@ -111,7 +111,7 @@ TEST_F(Md3Reader, BrokenFilesAreRefusedWholeWithoutReadingPastThem) {
     return b;
   };
   const size_t mesh = 108 + 56;  // one header frame, no tags
-  Md3MeshSpec badIndex = SampleMesh(3);
+  Md3MeshContents badIndex = SampleMesh(3);
   badIndex.triangles.push_back({0, 1, 3});
   struct Case {
     const char* what;

@@ -117,7 +117,7 @@ Bytes QuadObject(const std::string& name, const std::string& material, float siz
 
 namespace {
 
-void PutMeshBlocks(Bytes& tris, Bytes& uvs, Bytes& verts, const Md3MeshSpec& mesh) {
+void PutMeshBlocks(Bytes& tris, Bytes& uvs, Bytes& verts, const Md3MeshContents& mesh) {
   for (const auto& t : mesh.triangles)
     for (int32_t i : t) PutI32(tris, i);
   for (const auto& c : mesh.texCoords)
@@ -139,7 +139,7 @@ void PutMd3Header(Bytes& out, int32_t version, int32_t frames, int32_t tags, int
   for (int i = 0; i < 5; ++i) PutI32(out, 0);  // skins and offsets, not read
 }
 
-void PutMeshHeader(Bytes& out, const Md3MeshSpec& mesh, int32_t tris, int32_t skins, int32_t uvs, int32_t verts,
+void PutMeshHeader(Bytes& out, const Md3MeshContents& mesh, int32_t tris, int32_t skins, int32_t uvs, int32_t verts,
                    int32_t end) {
   PutFixed(out, "IDP3", 4);
   PutFixed(out, mesh.name, 64);
@@ -157,12 +157,12 @@ void PutMeshHeader(Bytes& out, const Md3MeshSpec& mesh, int32_t tris, int32_t sk
 
 }  // namespace
 
-Bytes Md3File(const std::vector<Md3MeshSpec>& meshes, int32_t headerFrames, int32_t tags, Md3BlockOrder order,
+Bytes Md3File(const std::vector<Md3MeshContents>& meshes, int32_t headerFrames, int32_t tags, Md3BlockOrder order,
               int32_t version) {
   Bytes out;
   PutMd3Header(out, version, headerFrames, tags, static_cast<int32_t>(meshes.size()));
   out.resize(out.size() + static_cast<size_t>(headerFrames) * 56 + static_cast<size_t>(tags) * headerFrames * 112, 0);
-  for (const Md3MeshSpec& mesh : meshes) {
+  for (const Md3MeshContents& mesh : meshes) {
     Bytes tris, uvs, verts;
     PutMeshBlocks(tris, uvs, verts, mesh);
     const int32_t skinBytes = mesh.skins * 68;
@@ -196,10 +196,10 @@ Bytes Md3File(const std::vector<Md3MeshSpec>& meshes, int32_t headerFrames, int3
   return out;
 }
 
-Bytes Md3PackImage(const std::vector<Md3MeshSpec>& meshes, int32_t version) {
+Bytes Md3PackImage(const std::vector<Md3MeshContents>& meshes, int32_t version) {
   Bytes out;
   PutMd3Header(out, version, 0, 0, static_cast<int32_t>(meshes.size()));
-  for (const Md3MeshSpec& mesh : meshes) {
+  for (const Md3MeshContents& mesh : meshes) {
     Bytes tris, uvs, verts;
     PutMeshBlocks(tris, uvs, verts, mesh);
     PutMeshHeader(out, mesh, 0, 0, 0, 0, 0);  // offsets are not used in a pack
@@ -218,8 +218,8 @@ Bytes DancerPack(const std::vector<Bytes>& images, int64_t count) {
   return out;
 }
 
-Md3MeshSpec TriangleMesh(int32_t frames, int16_t step, const std::string& name) {
-  Md3MeshSpec mesh;
+Md3MeshContents TriangleMesh(int32_t frames, int16_t step, const std::string& name) {
+  Md3MeshContents mesh;
   mesh.name = name;
   mesh.frames = frames;
   for (int32_t f = 0; f < frames; ++f) {
@@ -232,11 +232,11 @@ Md3MeshSpec TriangleMesh(int32_t frames, int16_t step, const std::string& name) 
   return mesh;
 }
 
-Bytes Md2Bytes(const std::vector<Md2FrameSpec>& frames, const std::vector<int32_t>& commands, int32_t version) {
+Bytes Md2Bytes(const std::vector<Md2FrameContents>& frames, const std::vector<int32_t>& commands, int32_t version) {
   const int32_t vertexCount = frames.empty() ? 0 : static_cast<int32_t>(frames[0].vertices.size());
   const int32_t frameSize = 40 + 4 * vertexCount;
   Bytes frameBytes;
-  for (const Md2FrameSpec& f : frames) {
+  for (const Md2FrameContents& f : frames) {
     for (float s : f.scale) PutF32(frameBytes, s);
     for (float t : f.translate) PutF32(frameBytes, t);
     PutFixed(frameBytes, "frame", 16);
@@ -315,8 +315,8 @@ Bytes GridStage(int meshes, int n, const std::function<std::array<float, 3>(int 
   return Primary(Editor(Concat({Material("m", ""), objects})));
 }
 
-Md3MeshSpec MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt) {
-  Md3MeshSpec body;
+Md3MeshContents MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt) {
+  Md3MeshContents body;
   body.frames = frames;
   for (int f = 0; f < frames; ++f)
     for (int i = 0; i < 80; ++i) body.vertices.push_back(vertexAt(f, i));

@@ -45,7 +45,7 @@ Bytes QuadObject(const std::string& name, const std::string& material, float siz
 Bytes GridStage(int meshes, int n, const std::function<std::array<float, 3>(int m, int x, int y)>& vertexAt);
 
 // MD3.
-struct Md3MeshSpec {
+struct Md3MeshContents {
   std::string name = "mesh";
   int32_t frames = 1;
   int32_t skins = 0;
@@ -56,27 +56,27 @@ struct Md3MeshSpec {
 };
 // Where the blocks of each mesh lie after its header and skins.
 enum class Md3BlockOrder { TrianglesFirst, VerticesFirst, TexCoordsFirst };
-Bytes Md3File(const std::vector<Md3MeshSpec>& meshes, int32_t headerFrames = 1, int32_t tags = 0,
+Bytes Md3File(const std::vector<Md3MeshContents>& meshes, int32_t headerFrames = 1, int32_t tags = 0,
               Md3BlockOrder order = Md3BlockOrder::TrianglesFirst, int32_t version = 15);
 // One image of a dancer pack: header, then each mesh's header, skins, triangles, texture
 // coordinates and vertices back to back.
-Bytes Md3PackImage(const std::vector<Md3MeshSpec>& meshes, int32_t version = 15);
+Bytes Md3PackImage(const std::vector<Md3MeshContents>& meshes, int32_t version = 15);
 // A mannequin-sized mesh over `frames` frames: 80 vertices, vertexAt(f, i) giving vertex i of
 // frame f, and 120 triangles, triangle t joining vertices t, t + 1 and t + step (each mod 80).
-Md3MeshSpec MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt);
+Md3MeshContents MannequinMesh(int32_t frames, int step, const std::function<std::array<int16_t, 3>(int f, int i)>& vertexAt);
 // A u32 count (the images' number unless given) and the images.
 Bytes DancerPack(const std::vector<Bytes>& images, int64_t count = -1);
 // A triangle of three vertices over a number of frames; vertex 0 moves by `step` per frame in x.
-Md3MeshSpec TriangleMesh(int32_t frames, int16_t step = 64, const std::string& name = "tri");
+Md3MeshContents TriangleMesh(int32_t frames, int16_t step = 64, const std::string& name = "tri");
 
 // MD2.
-struct Md2FrameSpec {
+struct Md2FrameContents {
   float scale[3] = {1, 1, 1};
   float translate[3] = {0, 0, 0};
   std::vector<std::array<uint8_t, 3>> vertices;
 };
 // commands are the raw GL command words (a count, then s, t as float bits and a vertex index).
-Bytes Md2Bytes(const std::vector<Md2FrameSpec>& frames, const std::vector<int32_t>& commands, int32_t version = 8);
+Bytes Md2Bytes(const std::vector<Md2FrameContents>& frames, const std::vector<int32_t>& commands, int32_t version = 8);
 // One command: count (positive strip, negative fan) and its vertex indices (s = t = 0.5).
 void PutMd2Command(std::vector<int32_t>& out, int32_t count, const std::vector<int32_t>& vertices);
 
