@@ -2,12 +2,10 @@
 // waiting symbols take the colour of their mode's set (yellow in the auditions, blue in the
 // concerts, keep-up and free play, orange in practice), with hit and missed pictures beside them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "gameplay/lanes.h"
-#include "render/lights.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
 #include "render/textures.h"
@@ -36,9 +34,7 @@ std::string HostPath(const char* gamePath) {
 class LanesGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!testsupport::OpenGameTestWindow("lanes")) return;
-    const std::string dir = testsupport::FreshTempDir("lanes_gl");
-    if (chdir(dir.c_str()) != 0) return;
+    if (!testsupport::OpenGameTestWindowInFreshFolder("lanes")) return;
     const uint8_t* pending[LanePendingSetCount] = {Yellow, Blue, Orange};
     for (int lane = 0; lane < LaneCount; ++lane) {
       testsupport::WriteTgaPicture(HostPath(LaneHitTextureFiles[lane]), testsupport::SolidPicture(32, 32, Green), 32);
@@ -48,16 +44,10 @@ class LanesGl : public ::testing::Test {
                                      testsupport::SolidPicture(32, 32, pending[set]), 32);
     }
   }
-  static void TearDownTestSuite() {
-    ClearScene();
-    testsupport::CloseTestWindow();
-  }
+  static void TearDownTestSuite() { testsupport::CloseSceneTestWindow(); }
   void SetUp() override {
     TESTSUPPORT_NEED_TEST_WINDOW();
-    CurrentState = StateHub;
-    ClearScene();
-    AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
-    ApplyLights(0.0f);
+    testsupport::StartLitEmptyScene();
   }
   void TearDown() override {
     ClearScene();

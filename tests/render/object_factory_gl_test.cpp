@@ -2,7 +2,6 @@
 // which pictures each dancer kind acquires (named as the game's files, not read back from the
 // table), where it stands and whether it shows, and what the pump does once per scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -39,21 +38,15 @@ void CountIntroVoice() { ++introVoices; }
 class FactoryGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!testsupport::OpenGameTestWindow("factory")) return;
-    const std::string dir = testsupport::FreshTempDir("factory_gl");
-    if (chdir(dir.c_str()) != 0) return;
+    if (!testsupport::OpenGameTestWindowInFreshFolder("factory")) return;
     for (const char* name : Skins) testsupport::WriteBmpPicture(name, testsupport::SolidPicture(8, 8, Grey));
   }
-  static void TearDownTestSuite() {
-    ClearScene();
-    testsupport::CloseTestWindow();
-  }
+  static void TearDownTestSuite() { testsupport::CloseSceneTestWindow(); }
   void SetUp() override {
     TESTSUPPORT_NEED_TEST_WINDOW();
     plat::CaptureMessageBoxes(true);
     plat::ClearCapturedMessageBoxes();
-    CurrentState = StateHub;
-    ClearScene();
+    testsupport::StartLitEmptyScene();
   }
   void TearDown() override {
     ClearScene();

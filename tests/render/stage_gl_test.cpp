@@ -67,9 +67,7 @@ Bytes Materials() {
 class StageGl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!testsupport::OpenGameTestWindow("stage")) return;
-    const std::string dir = testsupport::FreshTempDir("stage_gl");
-    if (chdir(dir.c_str()) != 0) return;
+    if (!testsupport::OpenGameTestWindowInFreshFolder("stage")) return;
     testsupport::WriteTgaPicture("data/red.tga", testsupport::SolidPicture(16, 16, Red), 24);
     testsupport::WriteTgaPicture("data/green.tga", testsupport::SolidPicture(16, 16, Green), 24);
     testsupport::WriteTgaPicture("data/blue.tga", testsupport::SolidPicture(16, 16, Blue), 24);
@@ -78,17 +76,11 @@ class StageGl : public ::testing::Test {
     testsupport::WriteBmpPicture("data/ceiling-tile.bmp", testsupport::SolidPicture(16, 16, Grey));
     testsupport::WriteTgaPicture("data/Backgrou.tga", testsupport::SolidPicture(16, 16, Grey), 24);
   }
-  static void TearDownTestSuite() {
-    ClearScene();
-    testsupport::CloseTestWindow();
-  }
+  static void TearDownTestSuite() { testsupport::CloseSceneTestWindow(); }
   void SetUp() override {
     TESTSUPPORT_NEED_TEST_WINDOW();
     plat::CaptureMessageBoxes(true);
-    CurrentState = StateHub;
-    ClearScene();
-    AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
-    ApplyLights(0.0f);
+    testsupport::StartLitEmptyScene();
   }
   void TearDown() override {
     ClearScene();

@@ -2,11 +2,17 @@
 
 #include <GL/gl.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 #include "platform/debug.h"
 #include "platform/display.h"
+#include "render/lights.h"
 #include "render/scene.h"
+#include "render/scene_objects.h"
+#include "shell/globals.h"
 #include "shell/app.h"
 #include "shell/gl_window.h"
 
@@ -43,6 +49,24 @@ bool OpenGameTestWindow(const char* title) {
 }
 
 bool TestWindowOpen() { return open; }
+
+bool OpenGameTestWindowInFreshFolder(const char* title) {
+  if (!OpenGameTestWindow(title)) return false;
+  const std::string dir = FreshTempDir(std::string(title) + "_gl");
+  return chdir(dir.c_str()) == 0;
+}
+
+void StartLitEmptyScene() {
+  CurrentState = StateHub;
+  ClearScene();
+  AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
+  ApplyLights(0.0f);
+}
+
+void CloseSceneTestWindow() {
+  ClearScene();
+  CloseTestWindow();
+}
 
 void CloseTestWindow() {
   plat::DestroyGameWindow();

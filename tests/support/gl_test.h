@@ -23,6 +23,14 @@ bool OpenGameTestWindow(const char* title);
 bool TestWindowOpen();
 void CloseTestWindow();
 
+// What a scene drawing test program starts and ends with: OpenGameTestWindow, then a fresh
+// folder named after the title made the working directory for the pictures the test writes
+// (false when either fails); an empty hub scene under a white ambient light before each test;
+// and the scene cleared and the window closed at the end.
+bool OpenGameTestWindowInFreshFolder(const char* title);
+void StartLitEmptyScene();
+void CloseSceneTestWindow();
+
 // One unit a pixel over the whole drawable, (0, 0) at its bottom left, viewport to match.
 void UseScreenProjection();
 // Clears colour and depth, draws the scene once and waits for the drawing to end.
