@@ -13,7 +13,7 @@ namespace {
 
 // An MD2 model of three animations of two frames each.
 void LoadThreeAnimations(Md2Model& model) {
-  fixtures::Md2FrameSpec frame;
+  fixtures::Md2FrameContents frame;
   frame.scale[0] = 1.0f;
   frame.vertices = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
   std::vector<int32_t> commands;

@@ -42,8 +42,8 @@ void PutCommand(std::vector<int32_t>& out, bool fan, const std::vector<Corner>& 
 }
 
 // Frame vertices: x and the file's z (the world's y) from bytes, 0.01 a step from -1.
-Md2FrameSpec SquareFrame(float shiftX) {
-  Md2FrameSpec f;
+Md2FrameContents SquareFrame(float shiftX) {
+  Md2FrameContents f;
   f.scale[0] = f.scale[1] = f.scale[2] = 0.01f;
   f.translate[0] = -1.0f + shiftX;
   f.translate[2] = -1.0f;
