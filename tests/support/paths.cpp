@@ -7,17 +7,41 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/settings.h"
 
 namespace testsupport {
 
+namespace {
+// The folders of test processes that have ended go at the first fresh folder of the next one, so
+// test runs do not pile up gigabytes of old saved dances and placeholder installations.
+void RemoveFoldersOfEndedTests(const std::filesystem::path& root) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
+    const std::string name = entry.path().filename().string();
+    const size_t dash = name.find_last_of('-');
+    if (dash == std::string::npos || dash + 1 >= name.size()) continue;
+    if (name.find_first_not_of("0123456789", dash + 1) != std::string::npos) continue;
+    const long pid = std::strtol(name.c_str() + dash + 1, nullptr, 10);
+    if (pid <= 0 || pid == getpid()) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+    std::error_code ignored;
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
+}  // namespace
+
 std::string FreshTempDir(const std::string& name) {
   // ctest runs every test case as its own process, several at once: the process id keeps two
   // cases that ask for the same name out of each other's way.
-  std::filesystem::path dir =
-      std::filesystem::path(BinaryDir()) / "test-tmp" / (name + "-" + std::to_string(getpid()));
+  const std::filesystem::path root = std::filesystem::path(BinaryDir()) / "test-tmp";
+  static const bool tidied = (RemoveFoldersOfEndedTests(root), true);
+  (void)tidied;
+  std::filesystem::path dir = root / (name + "-" + std::to_string(getpid()));
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
