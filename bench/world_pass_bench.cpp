@@ -99,6 +99,20 @@ GLuint CheckerTexture() {
   return name;
 }
 
+// The game's window and drawing state; false, with the reason given to the bench, without one.
+bool OpenBenchWindow(benchmark::State& state, const char* title) {
+  if (!testsupport::HaveDisplay()) {
+    state.SkipWithError("no DISPLAY: drawing needs an X server");
+    return false;
+  }
+  if (!testsupport::OpenGameTestWindow(title)) {
+    testsupport::CloseTestWindow();
+    state.SkipWithError("no window with an OpenGL context");
+    return false;
+  }
+  return true;
+}
+
 void DrawFrame(DanceCamera* camera, Md3Model* lead, Md3Model* partner, int frame) {
   lead->curFrame = partner->curFrame = frame % 60;
   camera->yaw = 12.0f * std::sin(frame * 0.05f);
@@ -107,15 +121,7 @@ void DrawFrame(DanceCamera* camera, Md3Model* lead, Md3Model* partner, int frame
 }
 
 void DanceWorldPass(benchmark::State& state) {
-  if (!testsupport::HaveDisplay()) {
-    state.SkipWithError("no DISPLAY: the world pass needs an X server");
-    return;
-  }
-  if (!testsupport::OpenGameTestWindow("world pass")) {
-    testsupport::CloseTestWindow();
-    state.SkipWithError("no window with an OpenGL context");
-    return;
-  }
+  if (!OpenBenchWindow(state, "world pass")) return;
   plat::CaptureMessageBoxes(true);
   CurrentState = StateDance;
   DancePhase = PhaseDancing;
@@ -183,15 +189,7 @@ BENCHMARK(DanceWorldPass)->Unit(benchmark::kMillisecond);
 // The free-play emitter (preset 0 at (0, 5, -16)) full of particles, drawn from the dance camera
 // and swapped; the random seed is fixed, so every build sees the same particles.
 void FreePlayParticlesPass(benchmark::State& state) {
-  if (!testsupport::HaveDisplay()) {
-    state.SkipWithError("no DISPLAY: the particles need an X server");
-    return;
-  }
-  if (!testsupport::OpenGameTestWindow("particles pass")) {
-    testsupport::CloseTestWindow();
-    state.SkipWithError("no window with an OpenGL context");
-    return;
-  }
+  if (!OpenBenchWindow(state, "particles pass")) return;
   CurrentState = StateFreePlay;
   auto* camera = new DanceCamera;
   camera->id = 0;

@@ -177,27 +177,12 @@ TEST_F(DancerGl, AHolderWithoutMeshesDrawsNothing) {
   for (float x : {-2.0f, 0.0f, 2.0f}) EXPECT_FALSE(Drawn(Column(x), 300));
 }
 
-namespace {
-
-// A 2 x 2 picture, bottom row first, drawn without filtering.
-GLuint QuadrantTexture(const uint8_t (&texels)[4][4]) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  return name;
-}
-
-}  // namespace
-
 // Each kind wears the skin it is meant to, laid by the pose's texture coordinates: the MD3 rows
 // run downwards, so the triangle's feet, near t = 0, show the picture's top row, wrapped round.
 TEST_F(DancerGl, DancersWearTheirSkins) {
   const uint8_t first[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
   const uint8_t second[4][4] = {{0, 255, 255, 255}, {255, 0, 255, 255}, {255, 255, 0, 255}, {80, 80, 80, 255}};
-  const GLuint skinA = QuadrantTexture(first), skinB = QuadrantTexture(second);
+  const GLuint skinA = testsupport::QuadrantTexture(first), skinB = testsupport::QuadrantTexture(second);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   const uint32_t savedSkins[9] = {SkinTextures[0], SkinTextures[1], SkinTextures[2], SkinTextures[3], SkinTextures[4],
                                   SkinTextures[5], SkinTextures[6], SkinTextures[7], SkinTextures[8]};

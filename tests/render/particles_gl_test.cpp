@@ -40,13 +40,8 @@ class ParticlesGl : public ::testing::Test {
     if (texture) glDeleteTextures(1, &texture);
   }
 
-  // A 2 x 2 picture with a colour per texel, bottom row first, drawn without filtering.
   void UseQuadrantTexture(const uint8_t texels[4][4]) {
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    texture = testsupport::QuadrantTexture(texels);
     emitter->SetTexture(texture);
   }
   void UseWhiteTexture() {

@@ -107,6 +107,16 @@ std::vector<uint8_t> ReadRgba(int x, int y, int width, int height) {
   return pixels;
 }
 
+uint32_t QuadrantTexture(const uint8_t texels[4][4]) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return name;
+}
+
 int CountNonBlack(int x0, int y0, int x1, int y1) {
   const std::vector<uint8_t> box = ReadRgba(x0, y0, x1 - x0, y1 - y0);
   int count = 0;

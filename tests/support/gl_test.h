@@ -47,6 +47,9 @@ bool IsBlack(PixelRgb p);
 // The box x <= column < x + width, y <= row < y + height as RGBA, bottom row first, once every
 // drawing command has finished.
 std::vector<uint8_t> ReadRgba(int x, int y, int width, int height);
+// A 2 x 2 RGBA texture of four texels (bottom row first), drawn without filtering, so that
+// each quarter of whatever it covers shows one texel; bound on return. The caller deletes it.
+uint32_t QuadrantTexture(const uint8_t texels[4][4]);
 // How many pixels of the box x0 <= x < x1, y0 <= y < y1 are not black.
 int CountNonBlack(int x0, int y0, int x1, int y1);
 
