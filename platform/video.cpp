@@ -101,7 +101,13 @@ class Video {
 };
 
 bool Video::OpenFormat(std::string* error) {
-  int result = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+  // Only movie containers, read from the file itself: a playlist or a concat list would make a
+  // file of the data folder open other files (or addresses) named inside it.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", "bink,avi,nut,matroska,webm,mov,mp4,m4a,3gp,3g2,mj2,mpeg,mpegts,ogg,flv,asf", 0);
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  int result = avformat_open_input(&format, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
   if (result < 0) {
     format = nullptr;
     *error = "not a movie (" + AvErrorText(result) + ")";

@@ -175,6 +175,30 @@ TEST_F(VideoTest, FilesThatAreNoMovieFailWithAReason) {
   EXPECT_NE(error.find("not found"), std::string::npos) << error;
 }
 
+TEST_F(VideoTest, AListThatNamesOtherFilesIsNoMovie) {
+  TestMovie clip;
+  clip.frames = 3;
+  ASSERT_TRUE(Open(Write("real.bik", clip))) << "the movie the lists name opens by itself";
+  const struct {
+    const char* name;
+    const char* text;
+  } lists[] = {
+      {"playlist.bik", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nreal.bik\n#EXT-X-ENDLIST\n"},
+      {"concat.bik", "ffconcat version 1.0\nfile real.bik\n"},
+  };
+  for (const auto& list : lists) {
+    const std::string path = dir_ + "/" + list.name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs(list.text, f);
+    std::fclose(f);
+    std::string error;
+    plat::Video* video = plat::OpenVideo(path.c_str(), nullptr, &error);
+    EXPECT_EQ(video, nullptr) << list.name << " opened the file it names";
+    plat::CloseVideo(video);
+  }
+}
+
 TEST_F(VideoTest, TheCopyIsClippedToTheDestination) {
   TestMovie clip;
   clip.width = 96;
