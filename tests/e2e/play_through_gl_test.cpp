@@ -91,20 +91,80 @@ class PlayThrough : public ::testing::Test {
                                          << Tail();
   }
 
-  // A screenshot of the screen now: it must not be one colour and must differ from the one
-  // before. Saved under the step's name.
-  ::testing::AssertionResult ScreenShows(const std::string& what) {
-    SleepMs(400);
-    Screenshot shot = x_.Shoot();
+  // The screen shows something new: within a few seconds a screenshot that is not one colour
+  // and differs from the one before. Saved under the step's name.
+  ::testing::AssertionResult ScreenShows(const std::string& what, double seconds = 4.0) {
     const std::string path = root_ + "/" + std::to_string(++shots_) + "-" + what + ".ppm";
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    Screenshot shot;
+    std::string why;
+    do {
+      SleepMs(100);
+      shot = x_.Shoot();
+      if (shot.rgb.empty()) {
+        why = "no screenshot";
+      } else if (shot.OneColour()) {
+        why = "the screen is one colour";
+      } else if (!last_.rgb.empty() && shot.DifferenceFrom(last_) < 0.002) {
+        why = "the screen did not change";
+      } else {
+        shot.WritePpm(path);
+        last_ = shot;
+        return ::testing::AssertionSuccess();
+      }
+    } while (Clock::now() < end);
     shot.WritePpm(path);
-    if (shot.rgb.empty()) return ::testing::AssertionFailure() << "no screenshot of " << what;
-    if (shot.OneColour()) return ::testing::AssertionFailure() << what << ": the screen is one colour (" << path << ")";
-    if (!last_.rgb.empty() && shot.DifferenceFrom(last_) < 0.002) {
-      return ::testing::AssertionFailure() << what << ": the screen did not change (" << path << ")";
+    return ::testing::AssertionFailure() << what << ": " << why << " (" << path << ")\n" << Tail();
+  }
+
+  // How many times text stands in the game's log so far.
+  int CountInLog(const std::string& text) const {
+    const std::string log = Slurp(log_);
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+  ::testing::AssertionResult WaitForLogCount(const std::string& text, int count, double seconds) {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) {
+      if (CountInLog(text) >= count) return ::testing::AssertionSuccess();
+      SleepMs(30);
     }
-    last_ = shot;
-    return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "'" << text << "' not seen " << count << " times:\n" << Tail();
+  }
+
+  // From the start to the title menu: the loading picture, then two movies, two logos and two
+  // movies more, each skipped with Esc.
+  void StartToTitle() {
+    ASSERT_TRUE(ReachState("StateLoading", 30));
+    // The loading picture stays up while the title loads its sounds, before the first movie.
+    bool loadingSeen = false;
+    for (int i = 0; i < 200 && !loadingSeen && CountInLog("Video: ") == 0; ++i) {
+      Screenshot shot = x_.Shoot();
+      loadingSeen = !shot.OneColour();
+      if (loadingSeen) {
+        shot.WritePpm(root_ + "/" + std::to_string(++shots_) + "-loading.ppm");
+        last_ = shot;
+      }
+      SleepMs(25);
+    }
+    EXPECT_TRUE(loadingSeen) << "no loading picture before the first movie";
+    ASSERT_TRUE(ReachState("StateTitle", 30));
+    for (int movie = 1; movie <= 2; ++movie) {
+      ASSERT_TRUE(WaitForLogCount("Video: ", movie, 30));
+      EXPECT_TRUE(ScreenShows("movie-" + std::to_string(movie)));
+      x_.Tap("Escape");
+    }
+    for (int logo = 1; logo <= 2; ++logo) {
+      EXPECT_TRUE(ScreenShows("logo-" + std::to_string(logo)));
+      x_.Tap("Escape");
+    }
+    for (int movie = 3; movie <= 4; ++movie) {
+      ASSERT_TRUE(WaitForLogCount("Video: ", movie, 30));
+      EXPECT_TRUE(ScreenShows("movie-" + std::to_string(movie)));
+      x_.Tap("Escape");
+    }
+    EXPECT_TRUE(ScreenShows("title-menu"));
   }
 
   std::string Tail() const {
@@ -122,9 +182,9 @@ class PlayThrough : public ::testing::Test {
 };
 
 TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
+  // 1. Start, the loading picture, the intro movies and logos skipped, the title menu.
   StartGame("first");
-  ASSERT_TRUE(ReachState("StateLoading", 30));
-  EXPECT_TRUE(ScreenShows("loading"));
+  ASSERT_NO_FATAL_FAILURE(StartToTitle());
 }
 
 }  // namespace
