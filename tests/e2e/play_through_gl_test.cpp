@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tables/frontend_tables.h"
 #include "tests/support/game_process.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/x_driver.h"
@@ -22,6 +23,36 @@ using testsupport::Slurp;
 using Clock = std::chrono::steady_clock;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+struct Point {
+  int x, y;
+};
+Point Centre(const PixelBox& box) { return {(box.left + box.right) / 2, (box.bottom + box.top) / 2}; }
+
+// Where the screens' buttons are, from the game's own tables (the dancer chooser keeps its
+// boxes inside its screen: Choose and the right arrow).
+const Point TitleNewGame = {110, 80};
+const Point TitleLoadGame = {332, 80};
+const Point ChooserRightArrow = {686, 102};
+const Point ChooserChoose = {614, 42};
+Point HubButton(int number, int mode = -1) {
+  for (const auto& b : HubButtons) {
+    if (b.number == number && (mode < 0 || b.gameMode == mode)) return Centre(b.click);
+  }
+  return {0, 0};
+}
+constexpr int HubQuit = 1, HubSave = 3, HubFreePlay = 7, HubPractice = 8, HubAudition1 = 9;
+
+// The 76-byte saved game: 19 little-endian words.
+std::vector<int32_t> Words(const std::string& bytes) {
+  std::vector<int32_t> words;
+  for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    words.push_back(static_cast<int32_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8 |
+                                         static_cast<uint8_t>(bytes[i + 2]) << 16 |
+                                         static_cast<uint32_t>(static_cast<uint8_t>(bytes[i + 3])) << 24));
+  }
+  return words;
+}
 
 // The state the game last changed to, from its "SetGameState -- Name (n)" lines; "" before any.
 std::string LastState(const std::string& log) {
@@ -185,6 +216,73 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   // 1. Start, the loading picture, the intro movies and logos skipped, the title menu.
   StartGame("first");
   ASSERT_NO_FATAL_FAILURE(StartToTitle());
+
+  // 2. New game: the dancer chooser (its intro movie skipped), the ring turned once, Choose;
+  // the hub opens with the first audition and the practice studio.
+  x_.ClickAt(TitleNewGame.x, TitleNewGame.y);
+  ASSERT_TRUE(ReachState("StateDancerChooser", 20));
+  SleepMs(1500);
+  x_.Tap("Escape");
+  EXPECT_TRUE(ScreenShows("dancer-chooser"));
+  x_.ClickAt(ChooserRightArrow.x, ChooserRightArrow.y);
+  EXPECT_TRUE(ScreenShows("ring-turned"));
+  x_.ClickAt(ChooserChoose.x, ChooserChoose.y);
+  ASSERT_TRUE(ReachState("StateHub", 60));
+  EXPECT_TRUE(ScreenShows("hub"));
+  const Screenshot hubAfterChoosing = last_;
+
+  // 5. The game saved under a typed name with a Backspace in it.
+  const Point save = HubButton(HubSave);
+  x_.ClickAt(save.x, save.y);
+  ASSERT_TRUE(ReachState("StateSaveGame", 20));
+  EXPECT_TRUE(ScreenShows("save-game"));
+  for (const char* key : {"m", "a", "x", "BackSpace", "y"}) x_.Tap(key);
+  EXPECT_TRUE(ScreenShows("typed-name"));
+  const Point saveButton = Centre(SaveGameBoxes.save);
+  x_.ClickAt(saveButton.x, saveButton.y);
+  const std::string saved = root_ + "/xdg/tanzora/may.sav";
+  EXPECT_TRUE(testsupport::WaitForText(saved, std::string(1, '\x01'), 10)) << "no " << saved << "\n" << Tail();
+  const std::vector<int32_t> words = Words(Slurp(saved));
+  ASSERT_EQ(words.size(), 19u) << "a saved game is 76 bytes";
+  const std::vector<int32_t> opened = {1, 0, 0, 0, 0, 0, 0, 0, 1};  // audition 1; a dancer chosen
+  EXPECT_EQ(std::vector<int32_t>(words.begin(), words.begin() + 9), opened);
+  EXPECT_EQ(std::vector<int32_t>(words.begin() + 9, words.begin() + 18), std::vector<int32_t>(9, 0))
+      << "nothing banked: the audition was failed and the practice studio banks nothing";
+  EXPECT_GE(words[18], 0);
+  EXPECT_LE(words[18], 6);
+  const Point back = Centre(SaveGameBoxes.backClick);
+  x_.ClickAt(back.x, back.y);
+  ASSERT_TRUE(ReachState("StateHub", 20));
+
+  // 6. Quit: the confirmation, Yes, the credits skipped; the game ends with 0 and leaves its
+  // preference file.
+  const Point quit = HubButton(HubQuit);
+  x_.ClickAt(quit.x, quit.y);
+  ASSERT_TRUE(ReachState("StateQuitConfirm", 20));
+  EXPECT_TRUE(ScreenShows("quit-confirm"));
+  const Point yes = Centre(QuitConfirmBoxes.yes);
+  x_.ClickAt(yes.x, yes.y);
+  ASSERT_TRUE(ReachState("StateCredits", 20));
+  SleepMs(1500);
+  x_.Tap("Escape");  // the exit movie
+  EXPECT_TRUE(ScreenShows("credits"));
+  x_.Tap("Escape");
+  EXPECT_EQ(WaitForGameExit(30), 0) << Tail();
+  EXPECT_EQ(Slurp(game_ + "/TNZ Preference File").size(), 16u);
+
+  // 7. A second start loads that game from the load screen; the hub shows what was saved.
+  StartGame("second");
+  ASSERT_NO_FATAL_FAILURE(StartToTitle());
+  x_.ClickAt(TitleLoadGame.x, TitleLoadGame.y);
+  ASSERT_TRUE(ReachState("StateLoadScreen", 20));
+  EXPECT_TRUE(ScreenShows("load-screen"));
+  x_.ClickAt(Centre(LoadBoxes.gameRows).x, LoadGameRowsFrom - 12);  // the first saved game
+  EXPECT_TRUE(ScreenShows("game-picked"));
+  const Point load = Centre(LoadBoxes.load);
+  x_.ClickAt(load.x, load.y);
+  ASSERT_TRUE(ReachState("StateHub", 60));
+  EXPECT_TRUE(ScreenShows("hub-loaded"));
+  EXPECT_LT(last_.DifferenceFrom(hubAfterChoosing), 0.05) << "the hub of the loaded game looks as it did when saved";
 }
 
 }  // namespace
