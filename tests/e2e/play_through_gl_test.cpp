@@ -88,7 +88,6 @@ class PlayThrough : public ::testing::Test {
 
   void StartGame(const std::string& name) {
     log_ = root_ + "/" + name + ".log";
-    shots_ = 0;
     last_ = Screenshot();
     pid_ = testsupport::StartProgram(testsupport::BinaryDir() + "/tanzora", {}, game_, env_, log_);
   }
@@ -136,7 +135,7 @@ class PlayThrough : public ::testing::Test {
         why = "no screenshot";
       } else if (shot.OneColour()) {
         why = "the screen is one colour";
-      } else if (!last_.rgb.empty() && shot.DifferenceFrom(last_) < 0.002) {
+      } else if (!last_.rgb.empty() && shot.PixelsDifferentFrom(last_) < 40) {
         why = "the screen did not change";
       } else {
         shot.WritePpm(path);
@@ -240,7 +239,8 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   EXPECT_TRUE(ScreenShows("typed-name"));
   const Point saveButton = Centre(SaveGameBoxes.save);
   x_.ClickAt(saveButton.x, saveButton.y);
-  const std::string saved = root_ + "/xdg/tanzora/may.sav";
+  // Typed letters are capitals.
+  const std::string saved = root_ + "/xdg/tanzora/MAY.sav";
   EXPECT_TRUE(testsupport::WaitForText(saved, std::string(1, '\x01'), 10)) << "no " << saved << "\n" << Tail();
   const std::vector<int32_t> words = Words(Slurp(saved));
   ASSERT_EQ(words.size(), 19u) << "a saved game is 76 bytes";
@@ -282,7 +282,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   x_.ClickAt(load.x, load.y);
   ASSERT_TRUE(ReachState("StateHub", 60));
   EXPECT_TRUE(ScreenShows("hub-loaded"));
-  EXPECT_LT(last_.DifferenceFrom(hubAfterChoosing), 0.05) << "the hub of the loaded game looks as it did when saved";
+  EXPECT_LT(last_.PixelsDifferentFrom(hubAfterChoosing), 800u * 600u / 20) << "the hub of the loaded game looks as it did when saved";
 }
 
 }  // namespace

@@ -60,15 +60,15 @@ bool Screenshot::OneColour() const {
   return true;
 }
 
-double Screenshot::DifferenceFrom(const Screenshot& other) const {
-  if (other.rgb.size() != rgb.size() || rgb.empty()) return 1.0;
+size_t Screenshot::PixelsDifferentFrom(const Screenshot& other) const {
+  if (other.rgb.size() != rgb.size() || rgb.empty()) return rgb.size() / 3 + 1;
   size_t differ = 0;
   for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
     const int d = std::abs(rgb[i] - other.rgb[i]) + std::abs(rgb[i + 1] - other.rgb[i + 1]) +
                   std::abs(rgb[i + 2] - other.rgb[i + 2]);
     if (d > 24) ++differ;
   }
-  return static_cast<double>(differ) / static_cast<double>(rgb.size() / 3);
+  return differ;
 }
 
 bool Screenshot::WritePpm(const std::string& path) const {

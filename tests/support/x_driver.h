@@ -27,8 +27,9 @@ struct Screenshot {
   int width = 0, height = 0;
   std::vector<uint8_t> rgb;  // top row first
   bool OneColour() const;
-  // The share of pixels (0 to 1) that differ from the other picture by more than a little.
-  double DifferenceFrom(const Screenshot& other) const;
+  // How many pixels differ from the other picture by more than a little (all of them when the
+  // sizes differ).
+  size_t PixelsDifferentFrom(const Screenshot& other) const;
   bool WritePpm(const std::string& path) const;
 };
 
