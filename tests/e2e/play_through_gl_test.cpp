@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "tables/frontend_tables.h"
+#include "gameplay/move_table.h"
+#include "tables/gameplay_tables.h"
 #include "tests/support/game_process.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/x_driver.h"
@@ -40,6 +42,33 @@ Point HubButton(int number, int mode = -1) {
     if (b.number == number && (mode < 0 || b.gameMode == mode)) return Centre(b.click);
   }
   return {0, 0};
+}
+Point PauseBox(int id) {
+  for (const auto& b : PauseMenuBoxes) {
+    if (b.id == id) return {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+  }
+  return {0, 0};
+}
+Point FreePlayPause(int action) {
+  for (const auto& b : FreePlayPauseButtons) {
+    if (b.action == action) return Centre(b.box);
+  }
+  return {0, 0};
+}
+// Up to n playable moves of one lane key on each of their three beats, as the move table has them.
+std::vector<const MoveRecord*> OneKeyMoves(size_t n) {
+  BuildMoveTables();
+  std::vector<const MoveRecord*> moves;
+  for (int id = FirstPlayableMove; id <= LastPlayableMove && moves.size() < n; ++id) {
+    const MoveRecord& m = MoveRow(id);
+    const int* b = m.buttons;
+    if (b[0] && b[3] && b[6] && !b[1] && !b[2] && !b[4] && !b[5] && !b[7] && !b[8]) moves.push_back(&m);
+  }
+  return moves;
+}
+const char* KeysymOfButton(int code) {
+  static const char* const names[] = {"", "Up", "Down", "Left", "Right", "space"};
+  return code >= 1 && code <= 5 ? names[code] : "";
 }
 constexpr int HubQuit = 1, HubSave = 3, HubFreePlay = 7, HubPractice = 8, HubAudition1 = 9;
 
@@ -119,6 +148,22 @@ class PlayThrough : public ::testing::Test {
     return ::testing::AssertionFailure() << "not in " << state << " after " << seconds << " s (in '"
                                          << LastState(log_) << "'); the screen is in " << shot << "\n"
                                          << Tail();
+  }
+
+  // Clicks at p until the game is in that state, as a person clicks again when a click was not
+  // taken (a screen still starting its music or a flip-book): at most three clicks.
+  ::testing::AssertionResult ClickInto(Point p, const std::string& state, double seconds) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      x_.MoveGameCursor(p.x, p.y);
+      SleepMs(250);
+      x_.Click();
+      const auto until = Clock::now() + std::chrono::seconds(3);
+      while (Clock::now() < until) {
+        if (LastState(log_) == state) return ::testing::AssertionSuccess();
+        SleepMs(50);
+      }
+    }
+    return ReachState(state, seconds);
   }
 
   // The screen shows something new: within a few seconds a screenshot that is not one colour
@@ -218,22 +263,44 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
 
   // 2. New game: the dancer chooser (its intro movie skipped), the ring turned once, Choose;
   // the hub opens with the first audition and the practice studio.
-  x_.ClickAt(TitleNewGame.x, TitleNewGame.y);
-  ASSERT_TRUE(ReachState("StateDancerChooser", 20));
+  ASSERT_TRUE(ClickInto(TitleNewGame, "StateDancerChooser", 20));
   SleepMs(1500);
   x_.Tap("Escape");
   EXPECT_TRUE(ScreenShows("dancer-chooser"));
   x_.ClickAt(ChooserRightArrow.x, ChooserRightArrow.y);
   EXPECT_TRUE(ScreenShows("ring-turned"));
-  x_.ClickAt(ChooserChoose.x, ChooserChoose.y);
-  ASSERT_TRUE(ReachState("StateHub", 60));
+  ASSERT_TRUE(ClickInto(ChooserChoose, "StateHub", 60));
   EXPECT_TRUE(ScreenShows("hub"));
   const Screenshot hubAfterChoosing = last_;
 
+  // 3. Audition 1 from the hub, danced by a player who presses nothing: it is lost, and the
+  // results offer the failed dance's buttons; back to the hub.
+  const Point audition = HubButton(HubAudition1);
+  ASSERT_TRUE(ClickInto(audition, "StateDance", 30));
+  EXPECT_TRUE(ScreenShows("audition-1", 30));
+  ASSERT_TRUE(ReachState("StateResults", 240));
+  EXPECT_TRUE(ScreenShows("results-failed"));
+  const Point failedToHub = Centre(ResultsSets[ResultsFailedSet].buttons[1].box);
+  ASSERT_TRUE(ClickInto(failedToHub, "StateHub", 30));
+
+  // 4. The practice studio danced to its end; the results' proceed goes on to the first
+  // audition, which is left for the hub through its pause menu.
+  const Point practice = HubButton(HubPractice);
+  ASSERT_TRUE(ClickInto(practice, "StateDance", 30));
+  EXPECT_TRUE(ScreenShows("practice", 30));
+  ASSERT_TRUE(ReachState("StateResults", 400));
+  EXPECT_TRUE(ScreenShows("results-practice"));
+  const Point proceed = Centre(ResultsSets[ResultsPracticeSet].buttons[2].box);
+  ASSERT_TRUE(ClickInto(proceed, "StateDance", 30));
+  SleepMs(3000);
+  x_.Tap("Escape");
+  EXPECT_TRUE(ScreenShows("pause-menu", 30));
+  const Point pauseToHub = PauseBox(PauseBoxHub);
+  ASSERT_TRUE(ClickInto(pauseToHub, "StateHub", 30));
+
   // 5. The game saved under a typed name with a Backspace in it.
   const Point save = HubButton(HubSave);
-  x_.ClickAt(save.x, save.y);
-  ASSERT_TRUE(ReachState("StateSaveGame", 20));
+  ASSERT_TRUE(ClickInto(save, "StateSaveGame", 20));
   EXPECT_TRUE(ScreenShows("save-game"));
   for (const char* key : {"m", "a", "x", "BackSpace", "y"}) x_.Tap(key);
   EXPECT_TRUE(ScreenShows("typed-name"));
@@ -251,18 +318,15 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   EXPECT_GE(words[18], 0);
   EXPECT_LE(words[18], 6);
   const Point back = Centre(SaveGameBoxes.backClick);
-  x_.ClickAt(back.x, back.y);
-  ASSERT_TRUE(ReachState("StateHub", 20));
+  ASSERT_TRUE(ClickInto(back, "StateHub", 20));
 
   // 6. Quit: the confirmation, Yes, the credits skipped; the game ends with 0 and leaves its
   // preference file.
   const Point quit = HubButton(HubQuit);
-  x_.ClickAt(quit.x, quit.y);
-  ASSERT_TRUE(ReachState("StateQuitConfirm", 20));
+  ASSERT_TRUE(ClickInto(quit, "StateQuitConfirm", 20));
   EXPECT_TRUE(ScreenShows("quit-confirm"));
   const Point yes = Centre(QuitConfirmBoxes.yes);
-  x_.ClickAt(yes.x, yes.y);
-  ASSERT_TRUE(ReachState("StateCredits", 20));
+  ASSERT_TRUE(ClickInto(yes, "StateCredits", 20));
   SleepMs(1500);
   x_.Tap("Escape");  // the exit movie
   EXPECT_TRUE(ScreenShows("credits"));
@@ -273,16 +337,74 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   // 7. A second start loads that game from the load screen; the hub shows what was saved.
   StartGame("second");
   ASSERT_NO_FATAL_FAILURE(StartToTitle());
-  x_.ClickAt(TitleLoadGame.x, TitleLoadGame.y);
-  ASSERT_TRUE(ReachState("StateLoadScreen", 20));
+  ASSERT_TRUE(ClickInto(TitleLoadGame, "StateLoadScreen", 20));
   EXPECT_TRUE(ScreenShows("load-screen"));
   x_.ClickAt(Centre(LoadBoxes.gameRows).x, LoadGameRowsFrom - 12);  // the first saved game
   EXPECT_TRUE(ScreenShows("game-picked"));
   const Point load = Centre(LoadBoxes.load);
-  x_.ClickAt(load.x, load.y);
-  ASSERT_TRUE(ReachState("StateHub", 60));
+  ASSERT_TRUE(ClickInto(load, "StateHub", 60));
   EXPECT_TRUE(ScreenShows("hub-loaded"));
   EXPECT_LT(last_.PixelsDifferentFrom(hubAfterChoosing), 800u * 600u / 20) << "the hub of the loaded game looks as it did when saved";
+
+  // 8. Free play: the intro skipped, a song chosen, moves composed with the lane keys, the
+  // dance saved, loaded again from the load screen and replayed.
+  const Point freePlay = HubButton(HubFreePlay);
+  ASSERT_TRUE(ClickInto(freePlay, "StateFreePlayIntro", 30));
+  SleepMs(1000);
+  x_.Tap("Escape");
+  ASSERT_TRUE(ReachState("StateSongChooser", 30));
+  EXPECT_TRUE(ScreenShows("song-chooser"));
+  const FreePlaySong& song = FreePlaySongs[4];
+  const Point songRow = {(SongColumn.first + SongColumn.last) / 2, (song.bottom + song.top) / 2};
+  ASSERT_TRUE(ClickInto(songRow, "StateFreePlay", 30));
+  EXPECT_TRUE(ScreenShows("free-play", 30));
+  // A move is composed from the keys of three windows that open with its first key, each 1.25
+  // beats long: one key in the middle of each.
+  const double beat = FreePlayBeatLengths[song.index];
+  const std::vector<const MoveRecord*> moves = OneKeyMoves(3);
+  ASSERT_EQ(moves.size(), 3u);
+  for (const MoveRecord* move : moves) {
+    x_.Tap(KeysymOfButton(move->buttons[0]), 40);
+    SleepMs(static_cast<int>(1.85 * beat * 1000) - 100);
+    x_.Tap(KeysymOfButton(move->buttons[3]), 40);
+    SleepMs(static_cast<int>(1.25 * beat * 1000) - 100);
+    x_.Tap(KeysymOfButton(move->buttons[6]), 40);
+    SleepMs(static_cast<int>((0.7 + move->duration * 0.75 / 0.75) * beat * 1000) + 1500);
+  }
+  EXPECT_TRUE(ScreenShows("composed"));
+  x_.Tap("Escape");
+  SleepMs(500);
+  const Point saveDance = FreePlayPause(FreePlaySaveDance);
+  ASSERT_TRUE(ClickInto(saveDance, "StateSaveDance", 30));
+  for (const char* key : {"s", "t", "e", "p"}) x_.Tap(key);
+  const Point saveDanceButton = Centre(SaveDanceBoxes.save);
+  x_.ClickAt(saveDanceButton.x, saveDanceButton.y);
+  const std::string dance = root_ + "/xdg/tanzora/STEP.dac";
+  EXPECT_TRUE(testsupport::WaitForText(dance, song.file, 10)) << "no " << dance << " naming its song\n" << Tail();
+  const std::string danceBytes = Slurp(dance);
+  ASSERT_GE(danceBytes.size(), 264u);
+  // Each move recorded is one of those composed (a busy machine may miss a window).
+  const int recorded = Words(danceBytes.substr(260, 4))[0];
+  EXPECT_GE(recorded, 1) << "no composed move was recorded";
+  EXPECT_LE(recorded, 3);
+  for (int i = 0; i < recorded && 268 + 8 * i <= static_cast<int>(danceBytes.size()); ++i) {
+    const int id = Words(danceBytes.substr(268 + 8 * i, 4))[0];
+    bool composed = false;
+    for (const MoveRecord* move : moves) composed = composed || move->id == id;
+    EXPECT_TRUE(composed) << "entry " << i << " holds move " << id;
+  }
+  // A saved dance goes back to the hub; the song chooser's "load dance" opens the load screen.
+  ASSERT_TRUE(ReachState("StateHub", 30));
+  ASSERT_TRUE(ClickInto(freePlay, "StateFreePlayIntro", 30));
+  SleepMs(1000);
+  x_.Tap("Escape");
+  ASSERT_TRUE(ReachState("StateSongChooser", 30));
+  const Point loadDance = Centre(SongLoadDanceBox);
+  ASSERT_TRUE(ClickInto(loadDance, "StateLoadScreen", 30));
+  x_.ClickAt(Centre(LoadBoxes.danceRows).x, LoadDanceRowsFrom - 12);  // the first saved dance
+  EXPECT_TRUE(ScreenShows("dance-picked"));
+  ASSERT_TRUE(ClickInto(load, "StateFreePlay", 60));
+  EXPECT_TRUE(ScreenShows("replay", 30));
 }
 
 }  // namespace
