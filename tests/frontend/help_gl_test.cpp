@@ -128,12 +128,7 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
   }
   h.Click(769, 536);
   ASSERT_TRUE(IsPressAnimationRunning());
-  std::vector<int> shown;
-  for (int i = 0; i < 100 && CurrentState == StateHelp; ++i) {
-    for (int id = 16; id <= 25; ++id)
-      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
-    h.Frame(760, 550);
-  }
+  const std::vector<int> shown = PicturesShownWhileIn(h, StateHelp, 16, 25, 760, 550);
   EXPECT_EQ(CurrentState, StateTitle);
   EXPECT_EQ(shown, (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
 }

@@ -190,12 +190,7 @@ TEST_F(OptionsScreen, BackKillsTheSamplesSavesTheVolumesAndReturnsToTheTitle) {
   std::memcpy(&saved, bytes + 4, 4);
   EXPECT_FLOAT_EQ(saved, effects);
   // The press flip-book 7 to 16, then the title.
-  std::vector<int> shown;
-  for (int i = 0; i < 100 && CurrentState == StateOptions; ++i) {
-    for (int id = 7; id <= 16; ++id)
-      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
-    h.Frame(730, 560);
-  }
+  const std::vector<int> shown = PicturesShownWhileIn(h, StateOptions, 7, 16, 730, 560);
   EXPECT_EQ(CurrentState, StateTitle);
   EXPECT_EQ(shown, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }

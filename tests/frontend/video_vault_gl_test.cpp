@@ -218,12 +218,7 @@ TEST_F(VideoVault, TheRingReopensAsItWasLeft) {
 TEST_F(VideoVault, ExitPlaysItsFlipBookIntoTheHub) {
   Enter();
   h.Frame(745, 560, Button::Press);
-  std::vector<int> shown;
-  for (int i = 0; i < 100 && CurrentState == StateVideoVault; ++i) {
-    for (int id = 14; id <= 23; ++id)
-      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
-    h.Frame(745, 560);
-  }
+  const std::vector<int> shown = PicturesShownWhileIn(h, StateVideoVault, 14, 23, 745, 560);
   EXPECT_EQ(CurrentState, StateHub);
   EXPECT_EQ(shown, (std::vector<int>{14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
 }

@@ -222,6 +222,16 @@ float ObjectX(int id) { return ObjectAt(id) ? ObjectAt(id)->position.x : -1.0f; 
 
 bool ObjectVisible(int id) { return ObjectAt(id) && ObjectAt(id)->visible; }
 
+std::vector<int> PicturesShownWhileIn(ScreenHarness& h, int state, int first, int last, int x, int y) {
+  std::vector<int> shown;
+  for (int i = 0; i < 100 && CurrentState == state; ++i) {
+    for (int id = first; id <= last; ++id)
+      if (ObjectVisible(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+    h.Frame(x, y);
+  }
+  return shown;
+}
+
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance) {
   return std::abs(pixel.r - rgba[0]) <= tolerance && std::abs(pixel.g - rgba[1]) <= tolerance &&
          std::abs(pixel.b - rgba[2]) <= tolerance;

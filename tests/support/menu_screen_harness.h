@@ -88,6 +88,9 @@ int SoundCount();
 PlacedObject* ObjectAt(int id);
 float ObjectX(int id);
 bool ObjectVisible(int id);
+// Frames with the cursor resting at (x, y) while the game stays in state (at most 100): the ids
+// first..last in the order they were shown, each counted once per showing (a press flip-book).
+std::vector<int> PicturesShownWhileIn(ScreenHarness& h, int state, int first, int last, int x, int y);
 // The pixel shows the colour, within a few steps a channel (JPEG and filtering move it a little).
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance = 8);
 // The dance scene a pause menu opens over: the camera and seven screen sprites (object 5 the
