@@ -16,6 +16,7 @@
 #include "tables/gameplay_tables.h"
 #include "tests/support/game_process.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/x_driver.h"
 
 namespace {
@@ -26,17 +27,15 @@ using Clock = std::chrono::steady_clock;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-struct Point {
-  int x, y;
-};
-Point Centre(const PixelBox& box) { return {(box.left + box.right) / 2, (box.bottom + box.top) / 2}; }
+using Point = testsupport::ScreenPoint;
+using testsupport::Centre;
 
-// Where the screens' buttons are, from the game's own tables (the dancer chooser keeps its
-// boxes inside its screen: Choose and the right arrow).
-const Point TitleNewGame = {110, 80};
-const Point TitleLoadGame = {332, 80};
-const Point ChooserRightArrow = {686, 102};
-const Point ChooserChoose = {614, 42};
+// Where the screens' buttons are, from the game's own tables (the title and the dancer chooser
+// keep their boxes in code).
+constexpr Point TitleNewGame = testsupport::TitleNewGamePoint;
+constexpr Point TitleLoadGame = testsupport::TitleLoadGamePoint;
+constexpr Point ChooserRightArrow = testsupport::ChooserRightArrowPoint;
+constexpr Point ChooserChoose = testsupport::ChooserChoosePoint;
 Point HubButton(int number, int mode = -1) {
   for (const auto& b : HubButtons) {
     if (b.number == number && (mode < 0 || b.gameMode == mode)) return Centre(b.click);
