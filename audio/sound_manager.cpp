@@ -103,6 +103,18 @@ void FinishCheerFadeOut() {
   if (CheerSoundId == id) CheerSoundId = -1;
 }
 
+// Stops the channel's front sound and takes it off the channel. A voice-over one-shot that is cut
+// off this way is released as one that finished would be: nobody plays it again, and nothing else
+// would ever free it (unless it is the sound about to take its place).
+void DropFront(int channel, int keep) {
+  SoundChannel& ch = Channels[channel];
+  const int front = ch.queue.front();
+  StopSound(front);
+  ch.queue.erase(ch.queue.begin());
+  SoundEntry* entry = FindSound(front);
+  if (channel == ChannelVoiceOver && entry && entry->flags == 0 && front != keep) KillSound(front);
+}
+
 }  // namespace
 
 // Read once from the installation's settings (again only when a test points them elsewhere). The
@@ -161,10 +173,7 @@ int PlaySound(int soundId, int channel, int ignored) {
   if (entry->flags & SoundFlagMusic) channel = ChannelMusic;
   SoundChannel& ch = Channels[channel];
   if (!ch.queueMode) {
-    if (!ch.queue.empty()) {
-      StopSound(ch.queue.front());
-      ch.queue.erase(ch.queue.begin());
-    }
+    if (!ch.queue.empty()) DropFront(channel, soundId);
     ch.queue.push_back(soundId);
     StreamPlay(entry, ignored, ch.volume);
     return channel;
@@ -210,10 +219,7 @@ bool IsSoundPaused(int soundId) {
 }
 
 bool StopChannelFront(int channel) {
-  if (ValidChannel(channel) && !Channels[channel].queue.empty()) {
-    StopSound(Channels[channel].queue.front());
-    Channels[channel].queue.erase(Channels[channel].queue.begin());
-  }
+  if (ValidChannel(channel) && !Channels[channel].queue.empty()) DropFront(channel, -1);
   return true;
 }
 

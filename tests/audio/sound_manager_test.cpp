@@ -320,4 +320,51 @@ TEST_F(SoundManager, TheCrowdCheerFadesInOnceAndIsReleasedAfterItsFadeOut) {
   EXPECT_FLOAT_EQ(Channels[ChannelClick].volume, EffectsVolume);
 }
 
+// A voice-over that is cut off, by the next one or by a screen stopping the channel, never reaches
+// the frame that would release it as finished: it is released at once, so screens that talk over
+// each other do not grow the sound list. Only voice-over one-shots go; the rest stay loaded.
+TEST_F(SoundManager, AVoiceOverCutOffIsReleasedAndOtherCutSoundsStay) {
+  enum Cut { ByNextClip, BySameClipAgain, ByStoppingTheChannel };
+  struct Case {
+    const char* what;
+    int channel;
+    int flags;
+    Cut cut;
+    bool released;
+  };
+  const Case cases[] = {
+      {"a voice-over cut by the next", ChannelVoiceOver, 0, ByNextClip, true},
+      {"a voice-over whose channel is stopped", ChannelVoiceOver, 0, ByStoppingTheChannel, true},
+      {"a voice-over played again over itself", ChannelVoiceOver, 0, BySameClipAgain, false},
+      {"a looping sound on the voice-over channel", ChannelVoiceOver, SoundFlagLoop, ByNextClip, false},
+      {"a click effect cut by the next", ChannelClick, 0, ByNextClip, false},
+      {"a click effect whose channel is stopped", ChannelClick, 0, ByStoppingTheChannel, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t before = SoundList.size();
+    const int old = Load("voice", c.flags);
+    ASSERT_EQ(PlaySound(old, c.channel, 0), c.channel);
+    int next = -1;
+    if (c.cut == ByNextClip) next = AddAndPlaySound(0, "data//audio//a.wav", c.channel, 0);
+    if (c.cut == BySameClipAgain) PlaySound(old, c.channel, 0);
+    if (c.cut == ByStoppingTheChannel) StopChannelFront(c.channel);
+    EXPECT_EQ(FindSound(old) == nullptr, c.released);
+    if (c.cut == BySameClipAgain) {
+      EXPECT_TRUE(Playing(old));
+    }
+    const std::vector<int> front = c.cut == ByNextClip ? std::vector<int>{next}
+                                   : c.cut == BySameClipAgain ? std::vector<int>{old}
+                                                              : std::vector<int>{};
+    EXPECT_EQ(Channels[c.channel].queue, front);
+    // Once what plays now has finished, the list is back where it was, but for a sound kept.
+    MixSoundSystem(kClipFrames + 1);
+    UpdateSounds();
+    KillSound(next);
+    if (!c.released) KillSound(old);
+    EXPECT_EQ(SoundList.size(), before);
+    Channels[c.channel].queue.clear();
+  }
+}
+
 }  // namespace
