@@ -384,8 +384,11 @@ void UpdateLanesAndJudge(float dt) {
   LaneScroll += dt * LaneSpeed[GameMode];
   float step = dt;
   if (LaneFreeze > 0.0f) {
-    LaneFreeze = std::max(0.0f, LaneFreeze - dt);
-    step = 0.0f;
+    // The symbols stand still for exactly the freeze, which delays each of them by the length
+    // the chart was shifted: in the frame it runs out, they move on for the rest of the frame.
+    const float frozen = std::min(LaneFreeze, dt);
+    LaneFreeze -= frozen;
+    step = dt - frozen;
   }
   MoveSymbolsAndTakeHits(step);
 

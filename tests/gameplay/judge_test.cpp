@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -40,7 +41,7 @@ void PlaySlot(int slot, const std::vector<float>& offsets, const std::vector<Ext
   std::vector<bool> extraDone(extras.size(), false);
   for (int frame = 0; frame < 100000 && JudgeSlot <= slot && DancePhase != PhaseAfterSong; ++frame) {
     std::vector<uint16_t> keys;
-    float step = LaneFreeze > 0.0f ? 0.0f : FrameDt;
+    float step = FrameDt - std::min(LaneFreeze, FrameDt);
     float nextScroll = LaneScroll + FrameDt * LaneSpeed[GameMode];
     for (size_t i = 0; i < symbols.size() && i < offsets.size(); ++i) {
       if (pressed[i] || std::isnan(offsets[i])) continue;

@@ -93,6 +93,19 @@ TEST_F(LanesTest, FrozenSymbolsStandStillWhileTheScrollRuns) {
   EXPECT_FLOAT_EQ(dancetest::SymbolY(sym), y - FrameDt * 150.0f);
 }
 
+// A freeze that runs out inside a frame holds the symbols only for what was left of it, so every
+// symbol ends exactly the freeze's length behind the scroll.
+TEST_F(LanesTest, FreezeEndingInsideAFrameMovesTheSymbolsForTheRestOfIt) {
+  dancetest::QueueMoves({8});
+  int sym = dancetest::SymbolsOfSlot(0)[0];
+  float y = dancetest::SymbolY(sym);
+  LaneFreeze = 2.25f * FrameDt;
+  for (int i = 0; i < 3; ++i) dancetest::Frame(FrameDt);
+  EXPECT_EQ(LaneFreeze, 0.0f);
+  EXPECT_FLOAT_EQ(dancetest::SymbolY(sym), y - 0.75f * FrameDt * 150.0f);
+  EXPECT_FLOAT_EQ(LaneScroll - (y - dancetest::SymbolY(sym)), 2.25f * FrameDt * 150.0f);
+}
+
 TEST_F(LanesTest, TextureFollowsStateAndMissedTurnsRedOnlyPastTheWindow) {
   dancetest::QueueMoves({8});
   int sym = dancetest::SymbolsOfSlot(0)[0];

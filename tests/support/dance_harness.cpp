@@ -1,5 +1,6 @@
 #include "tests/support/dance_harness.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/progress.h"
@@ -151,7 +152,7 @@ bool RunUntilJudged(int slot, int maxFrames) {
 
 std::vector<uint16_t> KeysDueThisFrame(float dt, float tolerance) {
   std::vector<uint16_t> keys;
-  const float step = LaneFreeze > 0.0f ? 0.0f : dt;
+  const float step = dt - std::min(LaneFreeze, dt);
   for (const LaneSprite& symbol : LaneSprites) {
     if (symbol.state != LanePending || symbol.queueSlot < 0) continue;
     SpriteObject* s = LaneSymbolSprite(symbol);

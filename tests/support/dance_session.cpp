@@ -112,14 +112,18 @@ void PlaySoundFor(double seconds) {
   }
 }
 
-void Frame(float dt, const std::vector<uint16_t>& keys, bool draw) {
+void LiveFrame(float dt, const std::vector<uint16_t>& keys, bool draw) {
   for (uint16_t k : keys) KeyState[k] = InputPressed;
-  plat::AdvanceTestClock(dt);
   UpdateSounds();
   RunStateFrame(dt);
   UpdateScene(dt);
   if (draw) testsupport::DrawSceneFrame();
   Release();
+}
+
+void Frame(float dt, const std::vector<uint16_t>& keys, bool draw) {
+  plat::AdvanceTestClock(dt);
+  LiveFrame(dt, keys, draw);
   PlaySoundFor(dt);
 }
 

@@ -32,6 +32,9 @@ void StartDance(int mode, bool replay = false);
 // position, when click is set), the sounds update, the state's frame handler, the scene update,
 // and the scene drawn when draw is set; then the sound layer plays dt seconds.
 void Frame(float dt, const std::vector<uint16_t>& keys = {}, bool draw = false);
+// The same frame on the real clock, the sound device playing by itself (a session started with
+// silent false): no clock advanced, nothing mixed.
+void LiveFrame(float dt, const std::vector<uint16_t>& keys = {}, bool draw = false);
 void Click(int x, int y, float dt = 0.0f);
 // Puts the mouse at (x, y) without a click, for one frame.
 void Hover(int x, int y, float dt = 0.0f);
