@@ -2,7 +2,9 @@
 // second by sleeping, the song on SDL's audio device (the dummy driver in CI) with the music
 // clock as the game reads it. Reports the largest drift of a symbol's crossing from the song
 // time the chart gave it, over the whole chart and in each half, and where the first symbol
-// crosses against its click. Needs DISPLAY and the build's placeholder installation.
+// crosses against its click. On SDL's dummy driver the song plays on that driver's own loose
+// timing (music_clock_bench's clock_rate), so the figures there are the driver's as much as the
+// game's. Needs DISPLAY and the build's placeholder installation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -83,7 +83,8 @@ void MusicClockScriptedDevice(benchmark::State& state) {
 BENCHMARK(MusicClockScriptedDevice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Real time on SDL's dummy driver: how far the clock moved beyond the real time between two
-// reads at most (a jump), and how often it moves.
+// reads at most (a jump), how often it moves, and how fast it runs against the real clock (1.0:
+// the device plays in real time).
 void MusicClockDummyDevice(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   plat::SoundEngine engine;
@@ -95,7 +96,7 @@ void MusicClockDummyDevice(benchmark::State& state) {
     return;
   }
   using Clock = std::chrono::steady_clock;
-  double worstJump = 0.0, moves = 0.0, seconds = 0.0;
+  double worstJump = 0.0, moves = 0.0, seconds = 0.0, played = 0.0, elapsed = 0.0;
   for (auto _ : state) {
     song->Stop();
     song->Play();
@@ -103,7 +104,8 @@ void MusicClockDummyDevice(benchmark::State& state) {
     const auto begin = Clock::now();
     auto lastTime = begin;
     double last = song->PlayedSeconds();
-    while (Clock::now() - begin < std::chrono::seconds(1)) {
+    const double first = last;
+    while (Clock::now() - begin < std::chrono::seconds(5)) {
       std::this_thread::sleep_for(std::chrono::microseconds(100));
       const double now = song->PlayedSeconds();
       const auto time = Clock::now();
@@ -112,10 +114,13 @@ void MusicClockDummyDevice(benchmark::State& state) {
       last = now;
       lastTime = time;
     }
-    seconds += 1.0;
+    played += last - first;
+    elapsed += std::chrono::duration<double>(lastTime - begin).count();
+    seconds += 5.0;
   }
   state.counters["jump_ms"] = worstJump * 1000.0;
   state.counters["moves_per_s"] = moves / seconds;
+  state.counters["clock_rate"] = elapsed > 0.0 ? played / elapsed : 0.0;
 }
 BENCHMARK(MusicClockDummyDevice)->Unit(benchmark::kMillisecond)->Iterations(2);
 
