@@ -1,9 +1,12 @@
 // A hundred dances in a row in one process, as the soak test plays them (the modes in turn from
 // the hub, replays from the results, the perfect player, back to the hub each time): the resident
 // memory back at the hub after dance 10 and after dance 100, their ratio (the aim: dance 100 within
-// 5% of dance 10), and the sizes of the game's lists after the last dance. Needs DISPLAY (Xvfb
+// 5% of dance 10), the heap in use at both (flat when nothing leaks: resident memory that grows
+// over a flat heap is the allocator's holes), and the sizes of the game's lists after the last
+// dance. Needs DISPLAY (Xvfb
 // with LIBGL_ALWAYS_SOFTWARE=1 in CI) and the build's placeholder installation.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,8 @@ double ResidentMegabytes() {
   return static_cast<double>(kilobytes) / 1024.0;
 }
 
+double HeapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 void BM_HundredDancesResidentMemory(benchmark::State& state) {
   std::string why;
   if (!std::getenv("DISPLAY") || !dancesession::Start(true, &why)) {
@@ -40,7 +45,7 @@ void BM_HundredDancesResidentMemory(benchmark::State& state) {
     return;
   }
   SeedRandom(7);
-  double early = 0.0, late = 0.0;
+  double early = 0.0, late = 0.0, earlyHeap = 0.0, lateHeap = 0.0;
   int earlyDance = 0, lastDance = 0;
   soak::ListSizes sizes;
   bool ran = false;
@@ -51,9 +56,11 @@ void BM_HundredDancesResidentMemory(benchmark::State& state) {
           // Dance 10 may go on to its replay: the first return to the hub from then on counts.
           if (earlyDance == 0 && dance.number >= EarlyDance) {
             early = ResidentMegabytes();
+            earlyHeap = HeapInUseMegabytes();
             earlyDance = dance.number;
           }
           late = ResidentMegabytes();
+          lateHeap = HeapInUseMegabytes();
           lastDance = dance.number;
           sizes = now;
           return true;
@@ -69,6 +76,8 @@ void BM_HundredDancesResidentMemory(benchmark::State& state) {
   state.counters["early_dance"] = earlyDance;
   state.counters["rss_100_MB"] = late;
   state.counters["rss_ratio"] = early > 0.0 ? late / early : 0.0;
+  state.counters["heap_early_MB"] = earlyHeap;
+  state.counters["heap_100_MB"] = lateHeap;
   state.counters["textures"] = static_cast<double>(sizes.textures);
   state.counters["sounds"] = static_cast<double>(sizes.sounds);
   state.counters["scene_objects"] = static_cast<double>(sizes.sceneObjects);

@@ -18,6 +18,7 @@
 #include "platform/display.h"
 #include "platform/instance.h"
 #include "platform/keylib.h"
+#include "platform/memory.h"
 #include "platform/msgbox.h"
 #include "render/font.h"
 #include "render/lights.h"
@@ -218,6 +219,8 @@ bool MainLoopPass() {
 }
 
 int WinMain(int, char**) {
+  // Screens and dancers free and make large blocks at every change: they go back to the system.
+  plat::GiveLargeBlocksBack();
   // 1. The first frame's time counts from here; the command line is not read.
   LastFrameTime = plat::NowSeconds();
   ShowCommand = kShowNormal;

@@ -9,6 +9,7 @@
 #include "audio/sound_manager.h"
 #include "gameplay/dance.h"
 #include "platform/clock.h"
+#include "platform/memory.h"
 #include "render/dancer_packs.h"
 #include "render/font.h"
 #include "render/scene.h"
@@ -47,6 +48,7 @@ void Release() {
 std::string DataRoot() { return testsupport::BinaryDir() + "/test-data"; }
 
 bool Start(bool silent, std::string* why) {
+  plat::GiveLargeBlocksBack();  // as the game's start-up does
   char here[4096];
   if (!getcwd(here, sizeof here)) return *why = "no working folder", false;
   StartFolder = here;

@@ -1,0 +1,18 @@
+// How the process's allocator treats large blocks. Every state change frees and makes again
+// megabytes of decoded pictures, and a change of dancer megabytes of model meshes. Left in the
+// heap, the freed blocks become holes that the next, differently sized ones do not fit, and the
+// process grows dance after dance although it holds no more than before.
+#pragma once
+#include <cstddef>
+
+namespace plat {
+
+// Blocks of at least this many bytes get pages of their own.
+constexpr size_t LargeBlockBytes = size_t{1} << 20;
+
+// From now on every block of LargeBlockBytes or more is given back to the system when freed
+// (the C library otherwise raises that bound to the largest block freed so far). Call once at
+// start-up; false when the allocator refuses.
+bool GiveLargeBlocksBack();
+
+}  // namespace plat
