@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/dancer_chooser.h"
 #include "frontend/hub.h"
@@ -97,7 +98,7 @@ std::string Describe(const ProgressRecord& p) {
   return text + ", dancer " + std::to_string(p.ChosenDancer);
 }
 
-// A mode label's inner part on the hub, clear of its edge and of the buttons' boxes.
+// A mode label's inner part on the hub, clear of its picture's edge.
 constexpr int LabelProbeWidth = 40, LabelProbeHeight = 16;
 std::vector<uint8_t> LabelPixels(const HubModeButton& row) {
   const PlacedObject* label = static_cast<PlacedObject*>(GetObject(row.labelObject));
@@ -184,6 +185,8 @@ class ModeLadder : public ::testing::Test {
       next += ButtonPictureCount;
     }
     EXPECT_EQ(static_cast<int>(SceneObjects.size()), next) << "nothing but the table and the open modes' buttons";
+    EXPECT_STREQ(TrackName, LobbyMusicTrack);
+    EXPECT_TRUE(TrackSoundId != -1 && IsSoundPlaying(TrackSoundId)) << "the lobby music plays";
 
     dancesession::Frame(FrameDt, {}, true);
     for (int row = 0; row < HubModeButtonCount; ++row) {
@@ -271,6 +274,15 @@ class ModeLadder : public ::testing::Test {
     }
     EXPECT_TRUE(SameProgress(Progress, expected)) << "got " << Describe(Progress) << "\nwanted " << Describe(expected);
 
+    // The instructor welcomes a first pass back, but not from the practice studio.
+    const SoundEntry* clip = FindSound(CurrentVoiceClip);
+    if (mode == ModePractice) {
+      EXPECT_TRUE(!clip || !std::strstr(clip->name, "instructor")) << clip->name;
+    } else {
+      ASSERT_NE(clip, nullptr) << "no instructor's comment";
+      EXPECT_TRUE(IsSoundPlaying(CurrentVoiceClip));
+      EXPECT_NE(std::strstr(clip->name, ResultsFirstPassClip + 6), nullptr) << clip->name;
+    }
     dancesession::Hover(Aside.x, Aside.y, FrameDt);
     const int set = mode == ModePractice ? ResultsPracticeSet : mode == ModeKeepUp ? ResultsKeepUpSet : ResultsPassedSet;
     EXPECT_EQ(ResultsSetForOutcome(), set);
