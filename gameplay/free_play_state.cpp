@@ -52,7 +52,6 @@ uint8_t ParticlePullOn = 0, ParticleGravityOn = 0;
 namespace {
 
 constexpr float Hidden = 600.0f;  // a y above the screen's top edge
-constexpr uint16_t KeyEsc = 1;
 
 PlacedObject* Placed(int id) {
   SceneObject* object = GetObject(id);
