@@ -34,14 +34,7 @@ bool Is(const char* name, const char* wanted) { return std::strcmp(name, wanted)
 // Opens the venue's song movie and puts its first frame on the screen texture.
 void OpenSongMovie() {
   // A stage holds one screen; should another screen material come, it takes the movie over.
-  if (StageMovie) {
-    BinkClose(StageMovie);
-    StageMovie = nullptr;
-  }
-  if (StageMovieImage) {
-    FreeMovieImage(StageMovieImage);
-    StageMovieImage = nullptr;
-  }
+  ReleaseSongMovie();
   BinkSetSoundSystem(BinkOpenDirectSound, 0);
   const char* movie = SongMovieForMode(GameMode);
   if (movie) {
@@ -332,4 +325,15 @@ void DrawImageTileQuad(float x, float y, float xScale, float yScale, uint32_t w,
   glTexCoord2f(0, 1);
   glVertex3f(x, y1, 0);
   glEnd();
+}
+
+void ReleaseSongMovie() {
+  if (StageMovie) {
+    BinkClose(StageMovie);
+    StageMovie = nullptr;
+  }
+  if (StageMovieImage) {
+    FreeMovieImage(StageMovieImage);
+    StageMovieImage = nullptr;
+  }
 }

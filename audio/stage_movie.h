@@ -59,6 +59,8 @@ void DecodeMovieFrame(BinkMovie* movie, MovieImage* image);
 void BlitMovieImage(MovieImage* image, float x, float y, float xScale, float yScale, float alpha);
 void InitMovieSurfaceTypes();
 WindowGLContext* GetWindowGLContext();
+// Closes the song movie and frees its image, when there are any (the context stays).
+void ReleaseSongMovie();
 
 uint32_t RoundUpToPowerOfTwo(uint32_t n);
 void SetupImageTile(uint32_t texture, uint32_t pitch, uint32_t bytesPerPixel, uint32_t w, uint32_t h, uint32_t format,

@@ -269,14 +269,7 @@ void PauseResumeDanceVoiceClips() {
 }
 
 void CloseStageMovie() {
-  if (StageMovie) {
-    BinkClose(StageMovie);
-    StageMovie = nullptr;
-  }
-  if (StageMovieImage) {
-    FreeMovieImage(StageMovieImage);
-    StageMovieImage = nullptr;
-  }
+  ReleaseSongMovie();
   if (StageMovieContext) CloseMovie(StageMovieContext);
 }
 
