@@ -135,15 +135,10 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
 
 TEST_F(HelpScreen, RollOverSoundPlaysOncePerHover) {
   Enter();
-  const int roll = UiSoundIds[UiGeneralRoll];
-  h.Frame(740, 550);
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
-  screentest::EndSound(roll);
-  h.Frames(4, 740, 550);
-  EXPECT_FALSE(screentest::SoundPlaying(roll));
-  h.Frame(780, 20);
-  h.Frame(740, 550);
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
+  const auto sounds = screentest::RollOverSoundOverTwoHovers(h, UiSoundIds[UiGeneralRoll], 740, 550, 4, 780, 20);
+  EXPECT_TRUE(sounds.arrived);
+  EXPECT_FALSE(sounds.afterRest);
+  EXPECT_TRUE(sounds.cameBack);
 }
 
 TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {

@@ -160,15 +160,10 @@ TEST_F(OptionsScreen, BackButtonAnswersOnItsEdgesOnly) {
 
 TEST_F(OptionsScreen, RollOverSoundPlaysOncePerHover) {
   Enter();
-  const int roll = UiSoundIds[0];
-  h.Frame(730, 560);
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
-  screentest::EndSound(roll);
-  h.Frames(4, 730, 560);
-  EXPECT_FALSE(screentest::SoundPlaying(roll));
-  h.Frame(400, 100);
-  h.Frame(730, 560);
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
+  const auto sounds = screentest::RollOverSoundOverTwoHovers(h, UiSoundIds[0], 730, 560, 4, 400, 100);
+  EXPECT_TRUE(sounds.arrived);
+  EXPECT_FALSE(sounds.afterRest);
+  EXPECT_TRUE(sounds.cameBack);
 }
 
 TEST_F(OptionsScreen, BackKillsTheSamplesSavesTheVolumesAndReturnsToTheTitle) {

@@ -140,15 +140,10 @@ TEST_F(QuizScreen, WonAndLostScreensAnswerOnTheirEdgesOnly) {
 }
 
 TEST_F(QuizScreen, RollOverSoundPlaysOncePerHover) {
-  const int roll = UiSoundIds[0];
-  h.Frame(414, 200);
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
-  screentest::EndSound(roll);
-  h.Frames(5, 414, 200);
-  EXPECT_FALSE(screentest::SoundPlaying(roll)) << "resting on the button plays it once";
-  h.Frame(10, 10);
-  h.Frame(414, 200);
-  EXPECT_TRUE(screentest::SoundPlaying(roll)) << "a new hover plays it again";
+  const auto sounds = screentest::RollOverSoundOverTwoHovers(h, UiSoundIds[0], 414, 200, 5, 10, 10);
+  EXPECT_TRUE(sounds.arrived);
+  EXPECT_FALSE(sounds.afterRest) << "resting on the button plays it once";
+  EXPECT_TRUE(sounds.cameBack) << "a new hover plays it again";
 }
 
 TEST_F(QuizScreen, AnswerRollOverWaitsForTheCursorToLeaveTheAnswersInsideTheColumn) {

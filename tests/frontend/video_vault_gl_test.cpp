@@ -225,15 +225,11 @@ TEST_F(VideoVault, ExitPlaysItsFlipBookIntoTheHub) {
 
 TEST_F(VideoVault, RollOverSoundPlaysOncePerHover) {
   Enter();
-  const int roll = UiSoundIds[UiPortraitRoll];
-  h.Frame(MidX(Boxes[4]), MidY(Boxes[4]));
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
-  screentest::EndSound(roll);
-  h.Frames(3, MidX(Boxes[4]), MidY(Boxes[4]));
-  EXPECT_FALSE(screentest::SoundPlaying(roll));
-  h.Frame(400, 300);
-  h.Frame(MidX(Boxes[4]), MidY(Boxes[4]));
-  EXPECT_TRUE(screentest::SoundPlaying(roll));
+  const auto sounds =
+      screentest::RollOverSoundOverTwoHovers(h, UiSoundIds[UiPortraitRoll], MidX(Boxes[4]), MidY(Boxes[4]), 3, 400, 300);
+  EXPECT_TRUE(sounds.arrived);
+  EXPECT_FALSE(sounds.afterRest);
+  EXPECT_TRUE(sounds.cameBack);
 }
 
 TEST_F(VideoVault, DrawingShowsTheBackdropAndTheFrontThumbnailOrItsLock) {

@@ -232,6 +232,19 @@ std::vector<int> PicturesShownWhileIn(ScreenHarness& h, int state, int first, in
   return shown;
 }
 
+HoverSounds RollOverSoundOverTwoHovers(ScreenHarness& h, int roll, int x, int y, int restFrames, int awayX, int awayY) {
+  HoverSounds sounds{};
+  h.Frame(x, y);
+  sounds.arrived = SoundPlaying(roll);
+  EndSound(roll);
+  h.Frames(restFrames, x, y);
+  sounds.afterRest = SoundPlaying(roll);
+  h.Frame(awayX, awayY);
+  h.Frame(x, y);
+  sounds.cameBack = SoundPlaying(roll);
+  return sounds;
+}
+
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance) {
   return std::abs(pixel.r - rgba[0]) <= tolerance && std::abs(pixel.g - rgba[1]) <= tolerance &&
          std::abs(pixel.b - rgba[2]) <= tolerance;

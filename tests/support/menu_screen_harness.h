@@ -91,6 +91,13 @@ bool ObjectVisible(int id);
 // Frames with the cursor resting at (x, y) while the game stays in state (at most 100): the ids
 // first..last in the order they were shown, each counted once per showing (a press flip-book).
 std::vector<int> PicturesShownWhileIn(ScreenHarness& h, int state, int first, int last, int x, int y);
+// Two hovers of a button: the cursor arrives at (x, y), rests there restFrames more frames, goes to
+// (awayX, awayY) for a frame and comes back. Whether the roll-over sound plays on arriving, still
+// plays after the rest (its first play ended just after arriving), and plays on coming back.
+struct HoverSounds {
+  bool arrived, afterRest, cameBack;
+};
+HoverSounds RollOverSoundOverTwoHovers(ScreenHarness& h, int roll, int x, int y, int restFrames, int awayX, int awayY);
 // The pixel shows the colour, within a few steps a channel (JPEG and filtering move it a little).
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance = 8);
 // The dance scene a pause menu opens over: the camera and seven screen sprites (object 5 the
