@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -59,11 +58,7 @@ void BM_LaneSyncRealTime(benchmark::State& state) {
   state.counters["drift_second_half_ms"] = meter.LargestDrift(half) * 1000.0;
   if (!crossings.empty()) {
     state.counters["last_minus_first_ms"] = (crossings.back().offset - crossings.front().offset) * 1000.0;
-    if (onsets.size() > 1) {
-      const double length = onsets.back() + (onsets.back() - onsets.front()) / double(onsets.size() - 1);
-      state.counters["first_from_click_ms"] =
-          lanesync::FromNearestOnset(onsets, std::fmod(crossings.front().song, length)) * 1000.0;
-    }
+    if (!onsets.empty()) state.counters["first_from_click_ms"] = meter.FirstFromItsClick(onsets) * 1000.0;
   }
   dancesession::Close();
 }

@@ -4,7 +4,6 @@
 // time on the silent mixer, so both clocks are exact here: any drift is the game's own.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -71,8 +70,7 @@ TEST_P(LaneSyncTest, SymbolsCrossTheLineOnTheSongTimeTheChartGaveThemToTheEnd) {
   const auto& crossings = run.Crossings();
   ASSERT_GT(crossings.size(), 20u);
   const size_t half = crossings.size() / 2;
-  const double length = onsets.back() + (onsets.back() - onsets.front()) / double(onsets.size() - 1);
-  const double opening = lanesync::FromNearestOnset(onsets, std::fmod(crossings[0].song, length));
+  const double opening = run.FirstFromItsClick(onsets);
   std::printf("lane sync: mode %d, %zu crossings over %.1f s of song, the first %+.1f ms from its click; "
               "largest drift %.3f ms (first half %.3f, second half %.3f)\n",
               mode, crossings.size(), crossings.back().song - crossings[0].song, opening * 1000.0,

@@ -15,6 +15,19 @@
 
 namespace lanesync {
 
+namespace {
+
+// Seconds from t to the nearest onset (positive: t after it).
+double FromNearestOnset(const std::vector<double>& onsets, double t) {
+  auto next = std::lower_bound(onsets.begin(), onsets.end(), t);
+  double best = 1e9;
+  if (next != onsets.end()) best = t - *next;
+  if (next != onsets.begin() && std::fabs(t - *(next - 1)) < std::fabs(best)) best = t - *(next - 1);
+  return best;
+}
+
+}  // namespace
+
 void SyncMeter::Start() {
   placed_.clear();
   crossings_.clear();
@@ -67,6 +80,12 @@ double SyncMeter::LargestDrift(size_t from, size_t to) const {
   return drift;
 }
 
+double SyncMeter::FirstFromItsClick(const std::vector<double>& onsets) const {
+  if (crossings_.empty()) return 0.0;
+  const double song = crossings_[0].song;
+  return FromNearestOnset(onsets, songLength_ > 0.0 ? std::fmod(song, songLength_) : song);
+}
+
 std::vector<double> ClickOnsets(const char* song) {
   std::vector<double> onsets;
   plat::SoundEngine engine;
@@ -92,14 +111,6 @@ std::vector<double> ClickOnsets(const char* song) {
   }
   stream->Release();
   return onsets;
-}
-
-double FromNearestOnset(const std::vector<double>& onsets, double t) {
-  auto next = std::lower_bound(onsets.begin(), onsets.end(), t);
-  double best = 1e9;
-  if (next != onsets.end()) best = t - *next;
-  if (next != onsets.begin() && std::fabs(t - *(next - 1)) < std::fabs(best)) best = t - *(next - 1);
-  return best;
 }
 
 double TrackSeconds() {

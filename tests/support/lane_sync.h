@@ -28,6 +28,9 @@ class SyncMeter {
   const std::vector<Crossing>& Crossings() const { return crossings_; }
   // The largest distance of a crossing's offset from the first one's, over crossings [from, to).
   double LargestDrift(size_t from = 0, size_t to = SIZE_MAX) const;
+  // Seconds from the song's nearest click (onsets from ClickOnsets) to the first crossing, in
+  // the song's own time (positive: after the click); 0 without crossings.
+  double FirstFromItsClick(const std::vector<double>& onsets) const;
 
  private:
   struct Placed {
@@ -43,8 +46,6 @@ class SyncMeter {
 // renders it (its decoder and resampler), on an engine of the caller's own. Empty when the song
 // cannot be opened.
 std::vector<double> ClickOnsets(const char* song);
-// Seconds from t to the nearest onset (positive: t after it).
-double FromNearestOnset(const std::vector<double>& onsets, double t);
 // The playing track's length in seconds (0 with no track).
 double TrackSeconds();
 
