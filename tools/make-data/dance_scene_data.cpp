@@ -152,7 +152,7 @@ bool WriteDanceSceneData(const Target& target) {
         const std::string path = GameFilePath(target.root, d.fileName);
         if (!written.insert(path).second) continue;
         // A picture another screen shares (the cursor, the hub's exit button) keeps its writer's.
-        if (plat::FileExists(path.c_str())) continue;
+        if (KeepsExistingFile(path)) continue;
         Picture p = PictureForRow(row, d.fileName);
         if (IsGym(d.fileName) && (p.width != GymSide(p.width) || p.height != GymSide(p.height))) {
           Picture sized = Clear(GymSide(p.width), GymSide(p.height));

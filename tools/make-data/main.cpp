@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "platform/files.h"
@@ -36,34 +37,51 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 namespace {
+// The files this run found or wrote, by their name on disk: a name that several tables give, in
+// whatever spelling, is written once and counted once.
+std::set<std::string> handledFiles;
 int keptFiles = 0;
+int writtenFiles = 0;
 }  // namespace
 
 bool KeepsExistingFile(const std::string& path) {
+  // Looked up as the game looks it up: each part of the name matched ignoring case when the exact
+  // spelling is missing, so a file the user put in under another spelling is found and kept.
+  const std::string onDisk = plat::ResolvePath(path);
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  ++keptFiles;
+  if (::stat(onDisk.c_str(), &info) != 0) return false;
+  if (handledFiles.insert(onDisk).second) ++keptFiles;
   return true;
 }
 
-int KeptFileCount() { return keptFiles; }
-
-bool WriteBytes(const std::string& path, const void* data, size_t size) {
-  if (KeepsExistingFile(path)) return true;
+bool PrepareToWrite(const std::string& path, std::string* onDisk) {
   size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && !plat::MakeFolders(path.substr(0, slash))) {
     std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
     return false;
   }
-  // The folders may exist under another spelling (the game finds names case-insensitively).
-  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "wb");
+  // The folders may exist under another spelling: the file goes into them, as the game reads it.
+  *onDisk = plat::ResolvePath(path);
+  handledFiles.insert(*onDisk);
+  ++writtenFiles;
+  return true;
+}
+
+int KeptFileCount() { return keptFiles; }
+int WrittenFileCount() { return writtenFiles; }
+
+bool WriteBytes(const std::string& path, const void* data, size_t size) {
+  if (KeepsExistingFile(path)) return true;
+  std::string onDisk;
+  if (!PrepareToWrite(path, &onDisk)) return false;
+  FILE* f = std::fopen(onDisk.c_str(), "wb");
   if (!f) {
-    std::fprintf(stderr, "make-data: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "make-data: cannot write %s\n", onDisk.c_str());
     return false;
   }
   bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
   ok = std::fclose(f) == 0 && ok;
-  if (!ok) std::fprintf(stderr, "make-data: short write on %s\n", path.c_str());
+  if (!ok) std::fprintf(stderr, "make-data: short write on %s\n", onDisk.c_str());
   return ok;
 }
 
@@ -103,9 +121,7 @@ int main(int argc, char** argv) {
   ok = makedata::WriteSideScreensData(target) && ok;
   ok = makedata::WriteDanceSceneData(target) && ok;
   if (!ok) return 1;
-  std::printf("make-data: placeholder installation written to %s\n", target.root.c_str());
-  if (makedata::KeptFileCount() > 0) {
-    std::printf("make-data: %d files that were already there were kept as they are\n", makedata::KeptFileCount());
-  }
+  std::printf("make-data: placeholder installation in %s: %d files written, %d files that were already there were kept as they are\n",
+              target.root.c_str(), makedata::WrittenFileCount(), makedata::KeptFileCount());
   return 0;
 }

@@ -27,10 +27,15 @@ bool WriteSideScreensData(const Target& target);  // quiz, options, help, choose
 bool WriteDanceSceneData(const Target& target);
 
 // Helpers shared by the writers.
-// True when a file is already at path: the writers never replace a file, so a picture or clip the
-// user put into the installation stays, and only missing files are written. Counts them.
+// True when a file is already at path, under any spelling of its name that the game would find:
+// the writers never replace a file, so a picture or clip the user put into the installation
+// stays, and only missing files are written. Counts the files kept.
 bool KeepsExistingFile(const std::string& path);
+// For a writer that found no file at path: makes its folders and gives the name to write to, the
+// one the game will read (folders that exist under another spelling are used). Counts it written.
+bool PrepareToWrite(const std::string& path, std::string* onDisk);
 int KeptFileCount();
+int WrittenFileCount();
 bool WriteBytes(const std::string& path, const void* data, size_t size);  // makes the folders
 std::string JoinPath(const std::string& a, const std::string& b);
 // A game path's file name without its folders and extension ("data\\Screen1.bmp" -> "Screen1").

@@ -143,9 +143,9 @@ namespace {
 // Encodes mono 16-bit samples as MPEG audio into a file. The MP3 writer records the encoder's
 // delay and padding in the stream's first (silent) frame, so the decoder gives back exactly
 // the samples given and a song's beats fall on its clock from the first sample.
-bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string& osPath,
+bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string& gamePath,
                     std::string* encoderName) {
-  if (KeepsExistingFile(osPath)) return true;
+  if (KeepsExistingFile(gamePath)) return true;
   av_log_set_level(AV_LOG_ERROR);  // the encoder's flush notes are not the user's business
   const AVCodec* codec = avcodec_find_encoder_by_name("libmp3lame");
   if (!codec) codec = avcodec_find_encoder_by_name("mp3");
@@ -155,11 +155,8 @@ bool EncodeMpegFile(const std::vector<int16_t>& pcm, int rate, const std::string
     return false;
   }
   const bool layer3 = std::strcmp(codec->name, "mp2") != 0;
-  size_t slash = osPath.find_last_of('/');
-  if (slash != std::string::npos && !plat::MakeFolders(osPath.substr(0, slash))) {
-    std::fprintf(stderr, "make-data: cannot create the folder of %s\n", osPath.c_str());
-    return false;
-  }
+  std::string osPath;
+  if (!PrepareToWrite(gamePath, &osPath)) return false;
   AVFormatContext* oc = nullptr;
   avformat_alloc_output_context2(&oc, nullptr, layer3 ? "mp3" : "mp2", osPath.c_str());
   AVCodecContext* ctx = avcodec_alloc_context3(codec);

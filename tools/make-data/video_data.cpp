@@ -207,13 +207,10 @@ class MovieWriter {
 };
 
 bool WriteMovieFile(const std::string& root, const MovieFile& movie) {
-  std::string path = GameFilePath(root, movie.gamePath);
-  if (KeepsExistingFile(path)) return true;
-  size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && !plat::MakeFolders(path.substr(0, slash))) {
-    std::fprintf(stderr, "make-data: cannot create the folder of %s\n", path.c_str());
-    return false;
-  }
+  const std::string gamePath = GameFilePath(root, movie.gamePath);
+  if (KeepsExistingFile(gamePath)) return true;
+  std::string path;
+  if (!PrepareToWrite(gamePath, &path)) return false;
   MovieWriter writer;
   if (!writer.Write(path, movie)) {
     std::fprintf(stderr, "make-data: %s: %s\n", path.c_str(), writer.error().c_str());
@@ -227,17 +224,19 @@ bool WriteMovieFile(const std::string& root, const MovieFile& movie) {
 bool WriteVideoData(const Target& target) {
   av_log_set_level(AV_LOG_ERROR);
   bool ok = true;
+  const int before = WrittenFileCount();
   for (const MovieFile& movie : kFullWindowMovies)
     ok = WriteMovieFile(movie.underMediaRoot ? target.mediaRoot : target.root, movie) && ok;
   // The song movies the stage screen opens, one per venue, from the game's own table; silent,
   // since the song itself plays as the music track.
-  std::set<std::string> written;
+  std::set<std::string> named;
   for (int mode = 0; mode < 16; ++mode) {
     const char* name = SongMovieForMode(mode);
-    if (!name || !written.insert(name).second) continue;
+    if (!name || !named.insert(name).second) continue;
     ok = WriteMovieFile(target.mediaRoot, MovieFile{name, true, 256, 256, 4.0, false}) && ok;
   }
-  if (ok) std::printf("make-data: %zu movies written\n", std::size(kFullWindowMovies) + written.size());
+  const int written = WrittenFileCount() - before;
+  if (ok && written > 0) std::printf("make-data: %d movies written\n", written);
   return ok;
 }
 
