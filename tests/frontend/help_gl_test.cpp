@@ -25,6 +25,17 @@ using screentest::ObjectVisible;
 using screentest::ObjectX;
 
 
+// The six areas as the player finds them, in the order they are tested: the inclusive box, the
+// panel, the highlight and its x, the topic and the instructor's clip.
+const HelpArea Areas[] = {
+    {136, 243, 147, 171, 4, 9, 133.0f, 1, "data//audio//instructor//instr_help04.wav"},
+    {169, 235, 371, 438, 3, 10, 171.0f, 3, "data//audio//instructor//instr_help02.wav"},
+    {136, 239, 113, 135, 5, 11, 133.0f, 4, "data//audio//instructor//instr_help05.wav"},
+    {140, 238, 204, 275, 6, 12, 133.0f, 5, "data//audio//instructor//instr_help03.wav"},
+    {501, 621, 176, 365, 7, 13, 498.0f, 6, "data//audio//instructor//instr_help06.wav"},
+    {332, 433, 204, 376, 8, 14, 322.0f, 7, "data//audio//instructor//instr_help07.wav"},
+};
+
 std::string PlayingClip() {
   SoundEntry* entry = FindSound(CurrentVoiceClip);
   return entry && IsSoundPlaying(CurrentVoiceClip) ? entry->name : "";
@@ -40,7 +51,7 @@ class HelpScreen : public ::testing::Test {
     TESTSUPPORT_NEED_DISPLAY();
     ASSERT_TRUE(h.Begin({StateHelp}));
     h.WriteTablePictures(HelpScene, HelpSceneRows);
-    for (const HelpArea& area : HelpAreas) h.WriteClip(area.clip, 2.0);
+    for (const HelpArea& area : Areas) h.WriteClip(area.clip, 2.0);
     h.WriteSong(LobbyMusicTrack);
     PauseMenuState = PauseNone;
     HelpTopic = 0;
@@ -60,7 +71,7 @@ class HelpScreen : public ::testing::Test {
 
 TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
   Enter();
-  for (const HelpArea& area : HelpAreas) {
+  for (const HelpArea& area : Areas) {
     for (const auto& p : EdgePoints(area.left, area.right, area.bottom, area.top)) {
       h.Frame(p.x, p.y);
       EXPECT_EQ(ObjectX(area.panelObject), p.inside ? 0.0f : 800.0f) << "topic " << area.topic << ", " << p.where;
@@ -72,7 +83,7 @@ TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
 
 TEST_F(HelpScreen, TheClipStartsInTheFirstFrameMoreThanASecondAfterEnteringTheArea) {
   Enter();
-  const HelpArea& area = HelpAreas[0];
+  const HelpArea& area = Areas[0];
   h.Frame(MidX(area), MidY(area));  // enters the area
   for (int frame = 1; frame <= 64; ++frame) {
     h.Frame(MidX(area), MidY(area));
@@ -88,7 +99,7 @@ TEST_F(HelpScreen, TheClipStartsInTheFirstFrameMoreThanASecondAfterEnteringTheAr
 
 TEST_F(HelpScreen, LeavingEveryAreaStopsTheClipAndComingBackPlaysItAgain) {
   Enter();
-  const HelpArea& area = HelpAreas[3];
+  const HelpArea& area = Areas[3];
   h.Frames(70, MidX(area), MidY(area));
   ASSERT_TRUE(Plays("instr_help03.wav"));
   const int clip = CurrentVoiceClip;
@@ -101,8 +112,8 @@ TEST_F(HelpScreen, LeavingEveryAreaStopsTheClipAndComingBackPlaysItAgain) {
 
 TEST_F(HelpScreen, MovingStraightToAnotherAreaWaitsForTheFirstClipToEnd) {
   Enter();
-  const HelpArea& first = HelpAreas[0];
-  const HelpArea& third = HelpAreas[2];
+  const HelpArea& first = Areas[0];
+  const HelpArea& third = Areas[2];
   h.Frames(70, MidX(first), MidY(first));
   ASSERT_TRUE(Plays("instr_help04.wav"));
   const int firstClip = CurrentVoiceClip;
@@ -153,7 +164,7 @@ TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {
   HelpEnter();
   ASSERT_EQ(HelpOverlayFirstId, 8);
   const int first = HelpOverlayFirstId;
-  const HelpArea& area = HelpAreas[4];  // panel object 7, highlight 13
+  const HelpArea& area = Areas[4];  // panel object 7, highlight 13
   h.Frames(70, MidX(area), MidY(area), 0.0f);
   EXPECT_EQ(ObjectX(first), 0.0f);
   EXPECT_EQ(ObjectX(first + area.panelObject - 2), 0.0f);
@@ -175,7 +186,7 @@ TEST_F(HelpScreen, DrawingShowsTheBackgroundAndThePanelOfTheArea) {
   uint8_t background[4], panel[4];
   screentest::PictureColour("data//zd_help.jpg", background);
   screentest::PictureColour("data//text3.tga", panel);
-  const HelpArea& area = HelpAreas[0];
+  const HelpArea& area = Areas[0];
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
   EXPECT_TRUE(NearColour(testsupport::ReadPixel(780, 580), background));
