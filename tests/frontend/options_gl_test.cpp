@@ -8,11 +8,13 @@
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/options.h"
+#include "render/font.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
 #include "shell/preferences.h"
 #include "tables/frontend_tables.h"
+#include "tests/support/font_picture.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/menu_screen_harness.h"
 
@@ -24,6 +26,14 @@ using screentest::NearColour;
 using screentest::ObjectAt;
 using screentest::ObjectVisible;
 using screentest::ObjectX;
+
+// The font cell's colour of the character in the game's second set at the middle of the glyph
+// whose lower-left corner is (x, y): the glyph drawn there.
+bool GlyphAt(int x, int y, char c) {
+  uint8_t colour[4];
+  testsupport::FontCellColour(GlyphForCharacter(c, 1), colour);
+  return NearColour(testsupport::ReadPixel(x + FontGlyphWidth / 2, y + FontGlyphHeight / 2), colour);
+}
 
 
 struct VolumeKnob {
@@ -226,6 +236,49 @@ TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
   EXPECT_EQ(SceneObjects.size(), objects);
   EXPECT_EQ(OptionsOverlayFirstId, first);
   EXPECT_EQ(ObjectX(first + 1), static_cast<float>(KnobXForVolume(MusicVolume)));
+}
+
+// Each slider takes a press inside its knob's grab box (knob x - 4 to knob x + 19) and its y band,
+// edges included, and not one pixel outside.
+TEST_F(OptionsScreen, EachKnobIsGrabbedOnTheEdgesOfItsBoxAndBandOnly) {
+  struct Slider {
+    const char* name;
+    int32_t* knob;
+    int bottom, top;
+  };
+  const Slider sliders[] = {{"music", &MusicKnobX, 416, 469}, {"effects", &EffectsKnobX, 309, 362},
+                            {"voice", &VoiceKnobX, 209, 262}};
+  for (const Slider& slider : sliders) {
+    for (const auto& p : EdgePoints(485 - 4, 485 + 19, slider.bottom, slider.top)) {
+      MusicVolume = EffectsVolume = VoiceVolume = 50;  // every knob at 485
+      Enter();
+      ASSERT_EQ(*slider.knob, 485);
+      Drag(p.x, p.y, {p.x + 10});
+      EXPECT_EQ(*slider.knob, p.inside ? 495 : 485) << slider.name << ", " << p.where;
+    }
+  }
+}
+
+TEST_F(OptionsScreen, DrawingPrintsTheThreeVolumesWithoutTheirFractions) {
+  ASSERT_TRUE(testsupport::WriteFontPicture(h.Root() + "/" + FontFileName));
+  BuildFont();
+  MusicVolume = 99.9f;
+  EffectsVolume = 5.0f;
+  VoiceVolume = 100.0f;
+  Enter();
+  h.Frame(100, 100, Button::Up, screentest::FrameDt, true);
+  h.Frame(100, 100, Button::Up, screentest::FrameDt, true);
+  struct Printed {
+    int y;
+    const char* text;
+  };
+  for (const Printed& p : {Printed{430, "99"}, Printed{323, "5"}, Printed{223, "100"}}) {
+    const int length = static_cast<int>(std::strlen(p.text));
+    for (int i = 0; i < length; ++i)
+      EXPECT_TRUE(GlyphAt(704 + 13 * i, p.y, p.text[i])) << p.text << ", character " << i << " at y " << p.y;
+    EXPECT_FALSE(GlyphAt(704 + 13 * length, p.y, '0')) << p.text << ": nothing after it";
+  }
+  KillFont();
 }
 
 TEST_F(OptionsScreen, DrawingShowsTheBackgroundTheKnobAndTheBackButton) {
