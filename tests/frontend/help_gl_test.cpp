@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/help.h"
 #include "frontend/menu_buttons.h"
@@ -142,6 +143,20 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
   const std::vector<int> shown = PicturesShownWhileIn(h, StateHelp, 16, 25, 760, 550);
   EXPECT_EQ(CurrentState, StateTitle);
   EXPECT_EQ(shown, (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
+}
+
+TEST_F(HelpScreen, TheScreenHasNoMusicAndBackStartsTheMenuMusic) {
+  h.WriteSong("kett_02_(Pux9).kfa");
+  PlayTrack("kett_02_(Pux9).kfa");  // what the screen before was playing
+  Enter();
+  EXPECT_FALSE(TrackSoundId != -1 && IsSoundPlaying(TrackSoundId)) << "help has no music";
+  h.Click(740, 550);
+  ASSERT_TRUE(IsPressAnimationRunning());
+  ASSERT_NE(TrackSoundId, -1);
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId)) << "the menu music starts at the click";
+  char name[256];
+  GetTrackName(name);
+  EXPECT_STREQ(name, "lumo_01_(Pux-2).kfa");
 }
 
 TEST_F(HelpScreen, RollOverSoundPlaysOncePerHover) {

@@ -22,18 +22,13 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::GlyphDrawnAt;
+using screentest::GlyphMiddleAt;
 using screentest::NearColour;
 using screentest::ObjectAt;
 using screentest::ObjectVisible;
 using screentest::ObjectX;
 
-// The font cell's colour of the character in the game's second set at the middle of the glyph
-// whose lower-left corner is (x, y): the glyph drawn there.
-bool GlyphAt(int x, int y, char c) {
-  uint8_t colour[4];
-  testsupport::FontCellColour(GlyphForCharacter(c, 1), colour);
-  return NearColour(testsupport::ReadPixel(x + FontGlyphWidth / 2, y + FontGlyphHeight / 2), colour);
-}
 
 
 struct VolumeKnob {
@@ -274,9 +269,10 @@ TEST_F(OptionsScreen, DrawingPrintsTheThreeVolumesWithoutTheirFractions) {
   };
   for (const Printed& p : {Printed{430, "99"}, Printed{323, "5"}, Printed{223, "100"}}) {
     const int length = static_cast<int>(std::strlen(p.text));
-    for (int i = 0; i < length; ++i)
-      EXPECT_TRUE(GlyphAt(704 + 13 * i, p.y, p.text[i])) << p.text << ", character " << i << " at y " << p.y;
-    EXPECT_FALSE(GlyphAt(704 + 13 * length, p.y, '0')) << p.text << ": nothing after it";
+    EXPECT_TRUE(GlyphDrawnAt(704, p.y, p.text[0])) << p.text << " at y " << p.y;
+    for (int i = 1; i < length; ++i)
+      EXPECT_TRUE(GlyphMiddleAt(704 + 13 * i, p.y, p.text[i])) << p.text << ", character " << i << " at y " << p.y;
+    EXPECT_FALSE(GlyphMiddleAt(704 + 13 * length, p.y, '0')) << p.text << ": nothing after it";
   }
   KillFont();
 }
