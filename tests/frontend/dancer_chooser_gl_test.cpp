@@ -247,6 +247,58 @@ TEST_F(DancerChooser, ChooseWithTheBodyLoadedSkipsTheLoadingAndReentryStepsBack)
   EXPECT_EQ(ChosenDancer, 3);
 }
 
+// Each candidate in front: the body it dances with, its parity flags and the preview object that
+// shows it (the other two loiter objects aside and hidden).
+struct Candidate {
+  int item, body, even, odd, preview;
+};
+const Candidate Candidates[] = {
+    {0, 0, 1, 0, 3}, {1, 1, 0, 1, 4}, {2, 0, 1, 0, 3}, {3, 1, 0, 1, 4},
+    {4, 0, 1, 0, 3}, {5, 3, 0, 1, 5}, {6, 1, 0, 0, 4},
+};
+
+TEST_F(DancerChooser, EachCandidateInFrontGivesItsBodyParityAndPreviewObject) {
+  for (const Candidate& c : Candidates) {
+    ResetDancerChooserForTests();
+    for (int i = 0; i < 7; ++i) ChooserSlots[i] = (i + c.item + 1) % 7;  // the entry steps back to c.item
+    Enter();
+    ASSERT_EQ(ChooserSlots[0], c.item);
+    h.Frame(20, 300);
+    EXPECT_EQ(ChosenDancer, c.item);
+    EXPECT_EQ(Progress.ChosenDancer, c.item);
+    EXPECT_EQ(BackupCharacter, c.body) << "item " << c.item;
+    EXPECT_EQ(EvenDancerFlag, c.even) << "item " << c.item;
+    EXPECT_EQ(OddDancerFlag, c.odd) << "item " << c.item;
+    for (int id = 3; id <= 5; ++id) {
+      const bool preview = id == c.preview;
+      EXPECT_EQ(ObjectVisible(id), preview) << "item " << c.item << ", loiter object " << id;
+      ASSERT_NE(ObjectAt(id), nullptr);
+      EXPECT_FLOAT_EQ(ObjectAt(id)->position.x, preview ? 0.0f : 10.0f) << "item " << c.item << ", object " << id;
+      EXPECT_FLOAT_EQ(ObjectAt(id)->position.z, preview ? -7.0f : 0.0f) << "item " << c.item << ", object " << id;
+    }
+  }
+}
+
+TEST_F(DancerChooser, ChooseWithAnotherBodyLoadedReleasesItAndLoadsTheChosenOne) {
+  LoadBackupDancerModel(DancerModelDescriptors, 0);
+  LoadedBackupCharacter = 0;
+  ASSERT_NE(GetBackupDancerModel(0), nullptr);
+  ResetDancerChooserForTests();
+  for (int i = 0; i < 7; ++i) ChooserSlots[i] = (i + 6) % 7;  // enters with item 5 in front
+  Enter();
+  ASSERT_EQ(ChooserSlots[0], 5);
+  h.Frame(20, 300);
+  h.Frame(600, 40, Button::Press);
+  EXPECT_EQ(CurrentState, StateHub);
+  EXPECT_EQ(BackupCharacter, 3);
+  EXPECT_EQ(LoadedBackupCharacter, 3);
+  EXPECT_EQ(GetBackupDancerModel(0), nullptr) << "the old body's pack is released";
+  EXPECT_NE(GetBackupDancerModel(3), nullptr) << "the chosen body's pack is loaded";
+  EXPECT_EQ(BackupDancerModels.size(), 1u);
+  EXPECT_EQ(Progress.Unlocked[0], 1);
+  EXPECT_EQ(Progress.Unlocked[8], 1);
+}
+
 TEST_F(DancerChooser, DrawingShowsTheBackdropAndTheFrontPortrait) {
   Enter();
   uint8_t backdrop[4], selected[4];

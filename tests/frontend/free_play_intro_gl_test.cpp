@@ -4,6 +4,7 @@
 #include "frontend/free_play_intro.h"
 
 #include <cstring>
+#include <utility>
 
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
@@ -14,6 +15,20 @@
 #include "tests/support/screen_harness.h"
 
 namespace {
+
+// The song rows as the player finds them, bottom row first: the inclusive band of y, the song
+// and its index into free play's beat lengths.
+struct SongRowCase {
+  int bottom, top;
+  const char* file;
+  int index;
+};
+const SongRowCase SongRows[] = {
+    {71, 127, "tideborne.kfa", 7},  {128, 181, "starwoven.kfa", 1},          {182, 236, "kett_vandryrmxinst.kfa", 6},
+    {237, 291, "kettwhirl.kfa", 2}, {292, 345, "velvix.kfa", 0},             {346, 401, "lumo_orvathclubmix.kfa", 5},
+    {402, 465, "lumora.kfa", 3},
+};
+constexpr int SongColumnLeft = 193, SongColumnRight = 647;
 
 class FreePlayWay : public screentest::ScreenTest {
  protected:
@@ -54,20 +69,21 @@ TEST_F(FreePlayWay, EscStopsTheIntroClipAndOpensTheChooserAtOnce) {
 }
 
 TEST_F(FreePlayWay, EachSongRowPicksItsSongAndFreePlayStartsTheNextFrame) {
-  for (const FreePlaySong& song : FreePlaySongs) {
-    for (int y : {song.bottom, song.top}) {
-      SCOPED_TRACE(testing::Message() << song.file << " at y " << y);
+  for (const SongRowCase& song : SongRows) {
+    // The row's lower edge at the column's left edge, its upper edge at the column's right edge.
+    for (const auto& [x, y] : {std::pair{SongColumnLeft, song.bottom}, std::pair{SongColumnRight, song.top}}) {
+      SCOPED_TRACE(testing::Message() << song.file << " at " << x << "," << y);
       ForeignEntries().clear();
       SongPicked = 0;
       Enter(StateSongChooser);
-      Frame(400, y);
+      Frame(x, y);
       EXPECT_FLOAT_EQ(ObjectY(SongRollPicture), static_cast<float>(song.bottom)) << "the row's roll-over";
-      Frame(400, y, true);
+      Frame(x, y, true);
       EXPECT_STREQ(FreePlaySongName, song.file);
       EXPECT_EQ(FreePlaySongIndex, song.index);
       EXPECT_FLOAT_EQ(ObjectY(SongPressPicture), static_cast<float>(song.bottom)) << "shown for this frame";
       EXPECT_TRUE(ForeignEntries().empty()) << "free play waits for the next frame";
-      Frame(400, y);
+      Frame(x, y);
       ASSERT_EQ(ForeignEntries().size(), 1u);
       EXPECT_EQ(ForeignEntries()[0], StateFreePlay);
       EXPECT_EQ(GameMode, ModeFreePlay);
@@ -99,8 +115,7 @@ TEST_F(FreePlayWay, TheButtonsAnswerOnTheirEdgesAndNotJustOutside) {
     PixelBox box;
     int picture;
   };
-  const Button buttons[] = {{SongExitRollBox, SongChooserHoverRanges[SongExitItem].first},
-                            {SongLoadDanceBox, SongChooserHoverRanges[SongLoadDanceItem].first}};
+  const Button buttons[] = {{{703, 769, 542, 572}, 6}, {{611, 764, 31, 54}, 17}};  // exit, load dance
   Enter(StateSongChooser);
   for (const Button& b : buttons) {
     for (const screentest::BoxPoint& p : screentest::EdgePoints(b.box)) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/help.h"
 #include "frontend/menu_buttons.h"
@@ -25,14 +26,32 @@ using screentest::ObjectVisible;
 using screentest::ObjectX;
 
 
+// The six areas as the player finds them, in the order they are tested: the inclusive box, the
+// panel, the highlight and its x, the topic and the instructor's clip.
+struct AreaCase {
+  int left, right, bottom, top;
+  int panelObject, highlightObject;
+  float highlightX;
+  int topic;
+  const char* clip;
+};
+const AreaCase Areas[] = {
+    {136, 243, 147, 171, 4, 9, 133.0f, 1, "data//audio//instructor//instr_help04.wav"},
+    {169, 235, 371, 438, 3, 10, 171.0f, 3, "data//audio//instructor//instr_help02.wav"},
+    {136, 239, 113, 135, 5, 11, 133.0f, 4, "data//audio//instructor//instr_help05.wav"},
+    {140, 238, 204, 275, 6, 12, 133.0f, 5, "data//audio//instructor//instr_help03.wav"},
+    {501, 621, 176, 365, 7, 13, 498.0f, 6, "data//audio//instructor//instr_help06.wav"},
+    {332, 433, 204, 376, 8, 14, 322.0f, 7, "data//audio//instructor//instr_help07.wav"},
+};
+
 std::string PlayingClip() {
   SoundEntry* entry = FindSound(CurrentVoiceClip);
   return entry && IsSoundPlaying(CurrentVoiceClip) ? entry->name : "";
 }
 bool Plays(const char* clip) { return PlayingClip().find(clip) != std::string::npos; }
 
-int MidX(const HelpArea& a) { return (a.left + a.right) / 2; }
-int MidY(const HelpArea& a) { return (a.bottom + a.top) / 2; }
+int MidX(const AreaCase& a) { return (a.left + a.right) / 2; }
+int MidY(const AreaCase& a) { return (a.bottom + a.top) / 2; }
 
 class HelpScreen : public ::testing::Test {
  protected:
@@ -40,7 +59,7 @@ class HelpScreen : public ::testing::Test {
     TESTSUPPORT_NEED_DISPLAY();
     ASSERT_TRUE(h.Begin({StateHelp}));
     h.WriteTablePictures(HelpScene, HelpSceneRows);
-    for (const HelpArea& area : HelpAreas) h.WriteClip(area.clip, 2.0);
+    for (const AreaCase& area : Areas) h.WriteClip(area.clip, 2.0);
     h.WriteSong(LobbyMusicTrack);
     PauseMenuState = PauseNone;
     HelpTopic = 0;
@@ -60,7 +79,7 @@ class HelpScreen : public ::testing::Test {
 
 TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
   Enter();
-  for (const HelpArea& area : HelpAreas) {
+  for (const AreaCase& area : Areas) {
     for (const auto& p : EdgePoints(area.left, area.right, area.bottom, area.top)) {
       h.Frame(p.x, p.y);
       EXPECT_EQ(ObjectX(area.panelObject), p.inside ? 0.0f : 800.0f) << "topic " << area.topic << ", " << p.where;
@@ -72,7 +91,7 @@ TEST_F(HelpScreen, EachAreaShowsItsPanelAndHighlightOnItsEdgesOnly) {
 
 TEST_F(HelpScreen, TheClipStartsInTheFirstFrameMoreThanASecondAfterEnteringTheArea) {
   Enter();
-  const HelpArea& area = HelpAreas[0];
+  const AreaCase& area = Areas[0];
   h.Frame(MidX(area), MidY(area));  // enters the area
   for (int frame = 1; frame <= 64; ++frame) {
     h.Frame(MidX(area), MidY(area));
@@ -88,7 +107,7 @@ TEST_F(HelpScreen, TheClipStartsInTheFirstFrameMoreThanASecondAfterEnteringTheAr
 
 TEST_F(HelpScreen, LeavingEveryAreaStopsTheClipAndComingBackPlaysItAgain) {
   Enter();
-  const HelpArea& area = HelpAreas[3];
+  const AreaCase& area = Areas[3];
   h.Frames(70, MidX(area), MidY(area));
   ASSERT_TRUE(Plays("instr_help03.wav"));
   const int clip = CurrentVoiceClip;
@@ -101,8 +120,8 @@ TEST_F(HelpScreen, LeavingEveryAreaStopsTheClipAndComingBackPlaysItAgain) {
 
 TEST_F(HelpScreen, MovingStraightToAnotherAreaWaitsForTheFirstClipToEnd) {
   Enter();
-  const HelpArea& first = HelpAreas[0];
-  const HelpArea& third = HelpAreas[2];
+  const AreaCase& first = Areas[0];
+  const AreaCase& third = Areas[2];
   h.Frames(70, MidX(first), MidY(first));
   ASSERT_TRUE(Plays("instr_help04.wav"));
   const int firstClip = CurrentVoiceClip;
@@ -133,6 +152,20 @@ TEST_F(HelpScreen, BackAnswersOnItsEdgesAndLeadsToTheTitle) {
   EXPECT_EQ(shown, (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
 }
 
+TEST_F(HelpScreen, TheScreenHasNoMusicAndBackStartsTheMenuMusic) {
+  h.WriteSong("kett_02_(Pux9).kfa");
+  PlayTrack("kett_02_(Pux9).kfa");  // what the screen before was playing
+  Enter();
+  EXPECT_FALSE(TrackSoundId != -1 && IsSoundPlaying(TrackSoundId)) << "help has no music";
+  h.Click(740, 550);
+  ASSERT_TRUE(IsPressAnimationRunning());
+  ASSERT_NE(TrackSoundId, -1);
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId)) << "the menu music starts at the click";
+  char name[256];
+  GetTrackName(name);
+  EXPECT_STREQ(name, "lumo_01_(Pux-2).kfa");
+}
+
 TEST_F(HelpScreen, RollOverSoundPlaysOncePerHover) {
   Enter();
   const auto sounds = screentest::RollOverSoundOverTwoHovers(h, UiSoundIds[UiGeneralRoll], 740, 550, 4, 780, 20);
@@ -153,7 +186,7 @@ TEST_F(HelpScreen, InThePauseMenuTheOverlayRunsOnTheUnclampedTime) {
   HelpEnter();
   ASSERT_EQ(HelpOverlayFirstId, 8);
   const int first = HelpOverlayFirstId;
-  const HelpArea& area = HelpAreas[4];  // panel object 7, highlight 13
+  const AreaCase& area = Areas[4];  // panel object 7, highlight 13
   h.Frames(70, MidX(area), MidY(area), 0.0f);
   EXPECT_EQ(ObjectX(first), 0.0f);
   EXPECT_EQ(ObjectX(first + area.panelObject - 2), 0.0f);
@@ -175,7 +208,7 @@ TEST_F(HelpScreen, DrawingShowsTheBackgroundAndThePanelOfTheArea) {
   uint8_t background[4], panel[4];
   screentest::PictureColour("data//zd_help.jpg", background);
   screentest::PictureColour("data//text3.tga", panel);
-  const HelpArea& area = HelpAreas[0];
+  const AreaCase& area = Areas[0];
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
   h.Frame(MidX(area), MidY(area), Button::Up, screentest::FrameDt, true);
   EXPECT_TRUE(NearColour(testsupport::ReadPixel(780, 580), background));

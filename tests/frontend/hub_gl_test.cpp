@@ -14,6 +14,38 @@
 
 namespace {
 
+// The hub's buttons as the player finds them, in the order they are tested: the click box, the
+// roll-over box (the quit button's is ten pixels shorter), the roll-over picture (-1: the mode
+// button appended for modeButton, in the order audition 1 to 3, concert 1 to 3, keep-up,
+// practice), the first press picture of a side button, the state and mode of the click, and
+// whether the click stops the music.
+struct HubCase {
+  int number;
+  PixelBox click, roll;
+  int rollObject, modeButton;
+  int pressFirst;
+  int nextState, gameMode;
+  bool stopsMusic;
+};
+const HubCase HubCases[] = {
+    {1, {706, 769, 541, 574}, {706, 769, 541, 564}, 56, -1, 57, StateQuitConfirm, -1, true},
+    {2, {511, 654, 547, 568}, {511, 654, 547, 568}, 67, -1, 68, StateTitle, -1, false},
+    {3, {323, 460, 547, 568}, {323, 460, 547, 568}, 78, -1, 79, StateSaveGame, -1, false},
+    {4, {503, 729, 400, 420}, {503, 729, 400, 420}, 45, -1, 46, StateDancerChooser, -1, true},
+    {5, {503, 668, 358, 377}, {503, 668, 358, 377}, 34, -1, 35, StateVideoVault, -1, true},
+    {6, {503, 686, 316, 336}, {503, 686, 316, 336}, 23, -1, 24, StateQuiz, -1, true},
+    {7, {503, 639, 276, 297}, {503, 639, 276, 297}, 12, -1, 13, StateFreePlayIntro, ModeFreePlay, true},
+    {8, {100, 326, 400, 425}, {100, 326, 400, 425}, -1, 7, -1, StateDance, ModePractice, false},
+    {9, {100, 255, 354, 377}, {100, 255, 354, 377}, -1, 0, -1, StateDance, ModeAudition1, false},
+    {10, {100, 255, 312, 335}, {100, 255, 312, 335}, -1, 1, -1, StateDance, ModeAudition2, false},
+    {11, {100, 255, 272, 294}, {100, 255, 272, 294}, -1, 2, -1, StateDance, ModeAudition3, false},
+    {12, {100, 237, 231, 253}, {100, 237, 231, 253}, -1, 3, -1, StateDance, ModeConcert1, false},
+    {13, {100, 237, 195, 215}, {100, 237, 195, 215}, -1, 4, -1, StateDance, ModeConcert2, false},
+    {14, {100, 237, 157, 180}, {100, 237, 157, 180}, -1, 5, -1, StateDance, ModeConcert3, false},
+    {15, {100, 326, 119, 142}, {100, 326, 119, 142}, -1, 6, -1, StateDance, ModeKeepUp, true},
+    {15, {327, 417, 119, 142}, {327, 417, 119, 142}, -1, 6, -1, StateDance, ModeKeepUp, false},  // extra box
+};
+
 class Hub : public screentest::ScreenTest {
  protected:
   void SetUp() override {
@@ -29,9 +61,7 @@ class Hub : public screentest::ScreenTest {
   static bool InBox(const PixelBox& b, int x, int y) {
     return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
   }
-  static int RollObject(const HubButton& b) {
-    return b.modeButton < 0 ? b.rollObject : ModeButtonFirstId[b.modeButton];
-  }
+  static int RollObject(const HubCase& b) { return b.modeButton < 0 ? b.rollObject : ModeButtonFirstId[b.modeButton]; }
   static int Centre(int a, int b) { return (a + b) / 2; }
   static bool TrackPlaying() { return TrackSoundId != -1 && IsSoundPlaying(TrackSoundId); }
 };
@@ -70,7 +100,7 @@ TEST_F(Hub, EachOpenModeGetsAnElevenPictureButtonInTheTablesOrder) {
 TEST_F(Hub, EveryButtonAnswersOnItsEdgesAndNotJustOutside) {
   OpenEverything();
   Enter(StateHub);
-  for (const HubButton& button : HubButtons) {
+  for (const HubCase& button : HubCases) {
     for (const screentest::BoxPoint& p : screentest::EdgePoints(button.roll)) {
       SCOPED_TRACE(testing::Message() << "button " << button.number << " at " << p.x << "," << p.y);
       Frame(780, 10);  // on no button
@@ -83,7 +113,7 @@ TEST_F(Hub, EveryButtonAnswersOnItsEdgesAndNotJustOutside) {
       }
       // Just outside, the point may lie in the neighbouring box of the same button (keep-up).
       bool inSameButton = false;
-      for (const HubButton& other : HubButtons)
+      for (const HubCase& other : HubCases)
         inSameButton |= other.number == button.number && InBox(other.roll, p.x, p.y);
       if (!inSameButton) {
         EXPECT_NE(LastHubButton, button.number);
@@ -95,7 +125,7 @@ TEST_F(Hub, EveryButtonAnswersOnItsEdgesAndNotJustOutside) {
 
 // A click at the button's centre: its sound, its mode, its flip-book and its state.
 TEST_F(Hub, EachClickRunsItsFlipBookIntoItsStateWithItsMode) {
-  for (const HubButton& button : HubButtons) {
+  for (const HubCase& button : HubCases) {
     SCOPED_TRACE(button.number);
     Progress = ProgressRecord{};
     OpenEverything();

@@ -118,6 +118,9 @@ TEST_F(Title, BeforeTheMenuNeitherClicksNorRollOversAreSeen) {
   for (int id = TitleFirstButtonObject; id <= TitleLastButtonObject; ++id) ASSERT_FALSE(Visible(id)) << id;
 }
 
+// The first roll-over picture of new game, load game, options, help and quit.
+constexpr int RollFirst[TitleItemCount] = {6, 35, 64, 93, 122};
+
 // Each large item at one of its points, and the places that select nothing.
 struct MenuPoint {
   int x, y;
@@ -134,14 +137,14 @@ TEST_F(Title, TheSlantedBandsAndTheQuitBoxGiveTheirItems) {
       {223, 100, -1},           {458, 100, -1},          {648, 100, -1},   // between the columns
       {23, 58, -1},             {207, 105, -1},                           // the line's ends are outside
   };
-  for (const screentest::BoxPoint& p : screentest::EdgePoints(TitleQuitBox))
+  for (const screentest::BoxPoint& p : screentest::EdgePoints(PixelBox{706, 769, 546, 572}))
     points.push_back({p.x, p.y, p.inside ? TitleQuit : -1});
   for (const MenuPoint& p : points) {
     Frame(0, 300);  // off every item: the roll-over starts afresh
     Frame(p.x, p.y);
-    const bool shown = p.item >= 0 && Visible(TitleHoverRanges[p.item].first);
+    const bool shown = p.item >= 0 && Visible(RollFirst[p.item]);
     int visibleItems = 0;
-    for (int item = 0; item < TitleItemCount; ++item) visibleItems += Visible(TitleHoverRanges[item].first);
+    for (int item = 0; item < TitleItemCount; ++item) visibleItems += Visible(RollFirst[item]);
     EXPECT_EQ(visibleItems, p.item >= 0 ? 1 : 0) << p.x << "," << p.y;
     if (p.item >= 0) {
       EXPECT_TRUE(shown) << p.x << "," << p.y << " item " << p.item;
@@ -184,15 +187,16 @@ struct ClickCase {
   int item;
   int state;
   int sound;
+  int pressFirst, pressLast;
 };
 
 TEST_F(Title, AClickRunsThePressFlipBookIntoTheItemsState) {
   const ClickCase cases[] = {
-      {115, 81, TitleNewGame, StateDancerChooser, UiHubClick},
-      {332, 79, TitleLoadGame, StateLoadScreen, UiHubClick},
-      {550, 82, TitleOptions, StateOptions, UiHubClick},
-      {710, 76, TitleHelp, StateHelp, UiHubClick},
-      {730, 560, TitleQuit, StateQuitConfirm, UiGeneralClick},
+      {115, 81, TitleNewGame, StateDancerChooser, UiHubClick, 21, 34},
+      {332, 79, TitleLoadGame, StateLoadScreen, UiHubClick, 50, 63},
+      {550, 82, TitleOptions, StateOptions, UiHubClick, 79, 92},
+      {710, 76, TitleHelp, StateHelp, UiHubClick, 108, 121},
+      {730, 560, TitleQuit, StateQuitConfirm, UiGeneralClick, 123, 132},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(c.item);
@@ -202,9 +206,9 @@ TEST_F(Title, AClickRunsThePressFlipBookIntoTheItemsState) {
     Frame(c.x, c.y, true);
     EXPECT_TRUE(EffectPlaying(c.sound));
     ASSERT_TRUE(IsPressAnimationRunning());
-    EXPECT_TRUE(Visible(TitlePressTable[c.item].first));
+    EXPECT_TRUE(Visible(c.pressFirst));
     Frame(400, 300, true);  // a second click is not seen
-    const int steps = TitlePressTable[c.item].last - TitlePressTable[c.item].first + 1;
+    const int steps = c.pressLast - c.pressFirst + 1;
     const int frames = RunUntilStateChanges(400, 300);
     // One step every 0.05 s of state time: at 64 frames a second, every fourth frame.
     EXPECT_GE(frames, (steps - 1) * 3);

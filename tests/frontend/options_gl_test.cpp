@@ -8,11 +8,13 @@
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/options.h"
+#include "render/font.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
 #include "shell/preferences.h"
 #include "tables/frontend_tables.h"
+#include "tests/support/font_picture.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/menu_screen_harness.h"
 
@@ -20,10 +22,13 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::GlyphDrawnAt;
+using screentest::GlyphMiddleAt;
 using screentest::NearColour;
 using screentest::ObjectAt;
 using screentest::ObjectVisible;
 using screentest::ObjectX;
+
 
 
 struct VolumeKnob {
@@ -226,6 +231,50 @@ TEST_F(OptionsScreen, InThePauseMenuTheOverlayComesAndGoesAndIsAppendedOnce) {
   EXPECT_EQ(SceneObjects.size(), objects);
   EXPECT_EQ(OptionsOverlayFirstId, first);
   EXPECT_EQ(ObjectX(first + 1), static_cast<float>(KnobXForVolume(MusicVolume)));
+}
+
+// Each slider takes a press inside its knob's grab box (knob x - 4 to knob x + 19) and its y band,
+// edges included, and not one pixel outside.
+TEST_F(OptionsScreen, EachKnobIsGrabbedOnTheEdgesOfItsBoxAndBandOnly) {
+  struct Slider {
+    const char* name;
+    int32_t* knob;
+    int bottom, top;
+  };
+  const Slider sliders[] = {{"music", &MusicKnobX, 416, 469}, {"effects", &EffectsKnobX, 309, 362},
+                            {"voice", &VoiceKnobX, 209, 262}};
+  for (const Slider& slider : sliders) {
+    for (const auto& p : EdgePoints(485 - 4, 485 + 19, slider.bottom, slider.top)) {
+      MusicVolume = EffectsVolume = VoiceVolume = 50;  // every knob at 485
+      Enter();
+      ASSERT_EQ(*slider.knob, 485);
+      Drag(p.x, p.y, {p.x + 10});
+      EXPECT_EQ(*slider.knob, p.inside ? 495 : 485) << slider.name << ", " << p.where;
+    }
+  }
+}
+
+TEST_F(OptionsScreen, DrawingPrintsTheThreeVolumesWithoutTheirFractions) {
+  ASSERT_TRUE(testsupport::WriteFontPicture(h.Root() + "/" + FontFileName));
+  BuildFont();
+  MusicVolume = 99.9f;
+  EffectsVolume = 5.0f;
+  VoiceVolume = 100.0f;
+  Enter();
+  h.Frame(100, 100, Button::Up, screentest::FrameDt, true);
+  h.Frame(100, 100, Button::Up, screentest::FrameDt, true);
+  struct Printed {
+    int y;
+    const char* text;
+  };
+  for (const Printed& p : {Printed{430, "99"}, Printed{323, "5"}, Printed{223, "100"}}) {
+    const int length = static_cast<int>(std::strlen(p.text));
+    EXPECT_TRUE(GlyphDrawnAt(704, p.y, p.text[0])) << p.text << " at y " << p.y;
+    for (int i = 1; i < length; ++i)
+      EXPECT_TRUE(GlyphMiddleAt(704 + 13 * i, p.y, p.text[i])) << p.text << ", character " << i << " at y " << p.y;
+    EXPECT_FALSE(GlyphMiddleAt(704 + 13 * length, p.y, '0')) << p.text << ": nothing after it";
+  }
+  KillFont();
 }
 
 TEST_F(OptionsScreen, DrawingShowsTheBackgroundTheKnobAndTheBackButton) {

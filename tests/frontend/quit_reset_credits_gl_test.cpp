@@ -13,6 +13,12 @@
 
 namespace {
 
+// The Yes and No boxes as the player finds them: the reset confirmation's are a pixel narrower.
+constexpr YesNoBoxes QuitBoxes = {{362, 456, 326, 372}, {377, 443, 248, 294}};
+constexpr YesNoBoxes ResetBoxes = {{362, 455, 326, 372}, {378, 444, 248, 294}};
+constexpr int YesRollPicture = 3, NoRollPicture = 14;
+constexpr int NoFirstPressPicture = 15;
+
 class YesNo : public screentest::ScreenTest {
  protected:
   void SetUp() override {
@@ -36,11 +42,11 @@ TEST_F(YesNo, TheBoxesAnswerOnTheirEdgesAndNotJustOutside) {
     int state;
     YesNoBoxes boxes;
   };
-  for (const Screen& screen : {Screen{StateQuitConfirm, QuitConfirmBoxes}, Screen{StateResetConfirm, ResetConfirmBoxes}}) {
+  for (const Screen& screen : {Screen{StateQuitConfirm, QuitBoxes}, Screen{StateResetConfirm, ResetBoxes}}) {
     Enter(screen.state);
     for (int item : {YesItem, NoItem}) {
       const PixelBox& box = item == YesItem ? screen.boxes.yes : screen.boxes.no;
-      const int picture = YesNoHoverRanges[item].first;
+      const int picture = item == YesItem ? YesRollPicture : NoRollPicture;
       for (const screentest::BoxPoint& p : screentest::EdgePoints(box)) {
         SCOPED_TRACE(testing::Message() << screen.state << " item " << item << " at " << p.x << "," << p.y);
         Frame(100, 100);
@@ -58,8 +64,8 @@ TEST_F(YesNo, TheBoxesAnswerOnTheirEdgesAndNotJustOutside) {
 
 TEST_F(YesNo, TheRollOverSoundPlaysOncePerHover) {
   Enter(StateQuitConfirm);
-  const PixelBox& yes = QuitConfirmBoxes.yes;
-  const PixelBox& no = QuitConfirmBoxes.no;
+  const PixelBox& yes = QuitBoxes.yes;
+  const PixelBox& no = QuitBoxes.no;
   Frame(Centre(yes.left, yes.right), Centre(yes.bottom, yes.top));
   EXPECT_TRUE(EffectPlaying(UiGeneralRoll));
   FinishSounds();
@@ -67,7 +73,7 @@ TEST_F(YesNo, TheRollOverSoundPlaysOncePerHover) {
   EXPECT_FALSE(EffectPlaying(UiGeneralRoll)) << "resting on Yes";
   Frame(Centre(no.left, no.right), Centre(no.bottom, no.top));
   EXPECT_FALSE(EffectPlaying(UiGeneralRoll)) << "straight from Yes to No";
-  EXPECT_TRUE(Visible(YesNoHoverRanges[NoItem].first));
+  EXPECT_TRUE(Visible(NoRollPicture));
   Frame(100, 100);
   Frame(Centre(no.left, no.right), Centre(no.bottom, no.top));
   EXPECT_TRUE(EffectPlaying(UiGeneralRoll)) << "after a frame on neither";
@@ -78,10 +84,10 @@ TEST_F(YesNo, NoOnTheQuitConfirmationGoesBackWhereThePlayerCameFrom) {
     SCOPED_TRACE(from);
     Enter(from);
     Enter(StateQuitConfirm);
-    const PixelBox& no = QuitConfirmBoxes.no;
+    const PixelBox& no = QuitBoxes.no;
     Frame(Centre(no.left, no.right), Centre(no.bottom, no.top), true);
     EXPECT_TRUE(EffectPlaying(UiGeneralClick));
-    EXPECT_TRUE(Visible(NoPressRange.first));
+    EXPECT_TRUE(Visible(NoFirstPressPicture));
     const int frames = RunUntilStateChanges(400, 300);
     EXPECT_GE(frames, 10 * 3) << "ten pictures, one each 0.05 s";
     EXPECT_EQ(CurrentState, from);
@@ -107,7 +113,7 @@ TEST_F(YesNo, YesOnTheResetClearsTheProgressButKeepsTheDancer) {
   Progress.ChosenDancer = 5;
   Score = 777;
   Enter(StateResetConfirm);
-  const PixelBox& yes = ResetConfirmBoxes.yes;
+  const PixelBox& yes = ResetBoxes.yes;
   Frame(Centre(yes.left, yes.right), Centre(yes.bottom, yes.top), true);
   // Cleared at the click, before the flip-book has run.
   EXPECT_EQ(Score, 0);
@@ -126,7 +132,7 @@ TEST_F(YesNo, NoOnTheResetKeepsEverythingAndShowsTheHub) {
   Progress.BankedScore[1] = 500;
   Score = 321;
   Enter(StateResetConfirm);
-  const PixelBox& no = ResetConfirmBoxes.no;
+  const PixelBox& no = ResetBoxes.no;
   Frame(Centre(no.left, no.right), Centre(no.bottom, no.top), true);
   RunUntilStateChanges(400, 300);
   EXPECT_EQ(CurrentState, StateHub);
@@ -138,7 +144,7 @@ TEST_F(YesNo, NoOnTheResetKeepsEverythingAndShowsTheHub) {
 TEST_F(YesNo, YesOnTheQuitConfirmationPlaysTheCreditsWithTheExitMusic) {
   Enter(StateHub);
   Enter(StateQuitConfirm);
-  const PixelBox& yes = QuitConfirmBoxes.yes;
+  const PixelBox& yes = QuitBoxes.yes;
   Frame(Centre(yes.left, yes.right), Centre(yes.bottom, yes.top), true);
   RunUntilStateChanges(400, 300);
   ASSERT_EQ(CurrentState, StateCredits);

@@ -6,14 +6,17 @@
 #include <set>
 #include <string>
 
+#include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
 #include "frontend/quiz.h"
+#include "render/font.h"
 #include "render/scene_objects.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "tables/frontend_tables.h"
+#include "tests/support/font_picture.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/menu_screen_harness.h"
 
@@ -21,6 +24,8 @@ namespace {
 
 using screentest::Button;
 using screentest::EdgePoints;
+using screentest::GlyphDrawnAt;
+using screentest::GlyphMiddleAt;
 using screentest::NearColour;
 using screentest::ObjectAt;
 using screentest::ObjectVisible;
@@ -28,6 +33,13 @@ using screentest::ObjectX;
 
 constexpr int AnswerBandMid[4] = {358, 298, 238, 176};
 constexpr int NextX = 680, NextY = 180;
+
+std::string TrackName() {
+  char name[256];
+  GetTrackName(name);
+  return name;
+}
+bool TrackPlaying() { return TrackSoundId != -1 && IsSoundPlaying(TrackSoundId); }
 
 
 class QuizScreen : public ::testing::Test {
@@ -252,6 +264,63 @@ TEST_F(QuizScreen, VisitsReuseTheQuizSoundsInsteadOfAddingThem) {
   SetGameState(StateQuiz);
   h.Frames(3, 10, 10);
   EXPECT_EQ(screentest::SoundCount(), afterFirstVisit);
+}
+
+TEST_F(QuizScreen, TheWonScreensExitStartsTheHubsMusicAndTheLostScreensLeavesItToTheHub) {
+  struct Case {
+    int right;
+    int exitY;  // the middle of the big exit's box
+    bool hubMusic;
+  };
+  for (const Case& c : {Case{20, 219, true}, Case{19, 179, false}}) {
+    SetGameState(StateQuiz);
+    Start();
+    PlayGame(c.right);
+    ASSERT_EQ(QuizStep, c.right >= 20 ? QuizWon : QuizLost);
+    ASSERT_TRUE(TrackPlaying()) << "the quiz music";
+    const int clip = CurrentVoiceClip;
+    h.Frame(416, c.exitY, Button::Press);
+    ASSERT_TRUE(IsPressAnimationRunning()) << c.right;
+    EXPECT_FALSE(screentest::SoundPlaying(clip)) << "the voice-over stops";
+    EXPECT_EQ(TrackPlaying(), c.hubMusic) << c.right << " right";
+    if (c.hubMusic) {
+      EXPECT_EQ(TrackName(), LobbyMusicTrack);
+    }
+    const std::vector<int> shown = PicturesShownWhileIn(h, StateQuiz, 36, 45, 416, c.exitY);
+    EXPECT_EQ(CurrentState, StateHub);
+    EXPECT_EQ(shown, (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
+  }
+}
+
+TEST_F(QuizScreen, DrawingPrintsTheQuestionItsAnswersAndItsNumberInTheirPlaces) {
+  ASSERT_TRUE(testsupport::WriteFontPicture(h.Root() + "/" + FontFileName));
+  BuildFont();
+  Start();
+  // A question of 49 characters breaks after the blank at 44; answers of 41 inside the word.
+  const std::string question = std::string(44, 'a') + " bbbb";
+  const std::string answers[4] = {std::string(40, 'c') + "d", std::string(40, 'e') + "f",
+                                  std::string(40, 'g') + "h", std::string(40, 'i') + "j"};
+  SetQuizQuestion(QuizCurrentRow, question.c_str(), answers[0].c_str(), answers[1].c_str(), answers[2].c_str(),
+                  answers[3].c_str(), 1);
+  h.Frame(700, 300, Button::Up, screentest::FrameDt, true);
+  h.Frame(700, 300, Button::Up, screentest::FrameDt, true);
+  EXPECT_TRUE(GlyphDrawnAt(80, 434, 'a')) << "the question's first line";
+  EXPECT_TRUE(GlyphMiddleAt(80 + 43 * 13, 434, 'a')) << "its 44th character";
+  EXPECT_TRUE(GlyphDrawnAt(80, 414, 'b')) << "the question's second line, 20 pixels lower";
+  EXPECT_TRUE(GlyphMiddleAt(80 + 3 * 13, 414, 'b'));
+  const int answerY[4] = {344, 284, 224, 164};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(GlyphDrawnAt(100, answerY[k], answers[k][0])) << "answer " << k + 1;
+    EXPECT_TRUE(GlyphMiddleAt(100 + 39 * 13, answerY[k], answers[k][0])) << "answer " << k + 1 << "'s 40th character";
+    EXPECT_TRUE(GlyphDrawnAt(100, answerY[k] - 20, answers[k][40])) << "answer " << k + 1 << "'s second line";
+  }
+  EXPECT_TRUE(GlyphDrawnAt(456, 34, '1')) << "the first question's number";
+  Answer(1);
+  Next();
+  h.Frame(700, 300, Button::Up, screentest::FrameDt, true);
+  EXPECT_TRUE(GlyphDrawnAt(456, 34, '2')) << "the second question's number";
+  EXPECT_FALSE(GlyphMiddleAt(456 + 13, 34, '2')) << "one digit";
+  KillFont();
 }
 
 TEST_F(QuizScreen, DrawingShowsTheBackgroundAndTheButtonWhereTheTablePutsThem) {

@@ -3,6 +3,7 @@
 #include "frontend/results.h"
 
 #include <cstring>
+#include <vector>
 
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
@@ -13,6 +14,47 @@
 #include "tests/support/screen_harness.h"
 
 namespace {
+
+// The four button sets as the player finds them: the background each outcome shows and its
+// buttons in the order they are tested, each with its inclusive box, its roll-over and press
+// pictures and where both show, and what the click does.
+constexpr int SameMode = -1, NextMode = -2;
+struct ResultsCase {
+  PixelBox box;
+  int rollPicture, pressPicture;
+  float x, y;
+  int replayFlag;
+  bool clearsPassed, releasesClips;
+  int mode;  // SameMode, NextMode or the mode set
+  bool opensAudition1;
+  int nextState;
+};
+struct ResultsSetCase {
+  int set, background;
+  std::vector<ResultsCase> buttons;
+};
+const ResultsSetCase ResultsCases[] = {
+    {ResultsPracticeSet, 6,
+     {{{302, 516, 315, 338}, 7, 15, 283, 311, 0, false, true, SameMode, false, StateDance},
+      {{308, 510, 248, 269}, 9, 17, 283, 243, 0, false, true, SameMode, false, StateHub},
+      {{248, 574, 183, 206}, 8, 16, 157, 179, 0, false, true, ModeAudition1, true, StateDance}}},
+    {ResultsFailedSet, 3,
+     {{{335, 474, 317, 338}, 14, 22, 278, 311, 0, false, true, SameMode, false, StateDance},
+      {{308, 508, 271, 294}, 9, 17, 280, 266, 0, false, true, SameMode, false, StateHub},
+      {{337, 476, 226, 248}, 11, 19, 280, 220, 0, false, true, SameMode, false, StateSaveGame},
+      {{360, 451, 179, 202}, 12, 20, 344, 173, 1, false, false, SameMode, false, StateDance}}},
+    {ResultsKeepUpSet, 5,
+     {{{250, 575, 332, 355}, 10, 18, 159, 327, 0, true, true, ModeFreePlay, false, StateFreePlayIntro},
+      {{308, 508, 287, 309}, 9, 17, 281, 282, 0, true, true, SameMode, false, StateHub},
+      {{337, 476, 241, 264}, 11, 19, 281, 236, 0, true, true, SameMode, false, StateSaveGame},
+      {{360, 451, 195, 217}, 12, 20, 345, 190, 1, false, false, SameMode, false, StateDance}}},
+    {ResultsPassedSet, 4,
+     {{{342, 468, 326, 349}, 13, 21, 341, 321, 0, true, true, NextMode, false, StateDance},
+      {{305, 508, 281, 303}, 9, 17, 280, 276, 0, true, true, SameMode, false, StateHub},
+      {{337, 476, 235, 256}, 11, 19, 280, 230, 0, true, true, SameMode, false, StateSaveGame},
+      {{360, 451, 194, 211}, 12, 20, 344, 184, 1, false, false, SameMode, false, StateDance}}},
+};
+constexpr float OffScreenY = 600.0f;  // where the pictures not in use wait
 
 class Results : public screentest::ScreenTest {
  protected:
@@ -55,8 +97,8 @@ TEST_F(Results, EachOutcomeShowsItsBackground) {
     After(c.mode, c.passed);
     EXPECT_EQ(ResultsSetForOutcome(), c.set);
     for (int background = 3; background <= 6; ++background) {
-      const bool shown = background == ResultsSets[c.set].background;
-      EXPECT_EQ(ObjectY(background), shown ? 0.0f : ResultsOffScreenY) << background;
+      const bool shown = background == ResultsCases[c.set].background;
+      EXPECT_EQ(ObjectY(background), shown ? 0.0f : OffScreenY) << background;
     }
   }
 }
@@ -92,10 +134,11 @@ TEST_F(Results, TheInstructorCommentsOnAPassOnly) {
 TEST_F(Results, EveryButtonAnswersOnItsEdgesAndNotJustOutside) {
   const int modes[ResultsSetCount] = {ModePractice, ModeConcert1, ModeKeepUp, ModeAudition3};
   for (int set = 0; set < ResultsSetCount; ++set) {
-    const ResultsButtonSet& buttons = ResultsSets[set];
+    const ResultsSetCase& buttons = ResultsCases[set];
+    ASSERT_EQ(buttons.set, set);
     After(modes[set], set != ResultsFailedSet);
-    for (int i = 0; i < buttons.count; ++i) {
-      const ResultsButton& b = buttons.buttons[i];
+    for (size_t i = 0; i < buttons.buttons.size(); ++i) {
+      const ResultsCase& b = buttons.buttons[i];
       for (const screentest::BoxPoint& p : screentest::EdgePoints(b.box)) {
         SCOPED_TRACE(testing::Message() << "set " << set << " button " << i << " at " << p.x << "," << p.y);
         Frame(20, 20);
@@ -114,7 +157,7 @@ TEST_F(Results, EveryButtonAnswersOnItsEdgesAndNotJustOutside) {
 
 TEST_F(Results, ARollOverPlaysItsSoundOncePerHover) {
   After(ModeConcert1, false);
-  const PixelBox& box = ResultsSets[ResultsFailedSet].buttons[0].box;
+  const PixelBox& box = ResultsCases[ResultsFailedSet].buttons[0].box;
   Frame(Centre(box.left, box.right), Centre(box.bottom, box.top));
   EXPECT_TRUE(EffectPlaying(UiGeneralRoll));
   FinishSounds();
@@ -129,9 +172,9 @@ TEST_F(Results, ARollOverPlaysItsSoundOncePerHover) {
 TEST_F(Results, EachButtonDoesWhatItSaysAndEntersItsState) {
   const int modes[ResultsSetCount] = {ModePractice, ModeConcert1, ModeKeepUp, ModeAudition3};
   for (int set = 0; set < ResultsSetCount; ++set) {
-    const ResultsButtonSet& buttons = ResultsSets[set];
-    for (int i = 0; i < buttons.count; ++i) {
-      const ResultsButton& b = buttons.buttons[i];
+    const ResultsSetCase& buttons = ResultsCases[set];
+    for (size_t i = 0; i < buttons.buttons.size(); ++i) {
+      const ResultsCase& b = buttons.buttons[i];
       SCOPED_TRACE(testing::Message() << "set " << set << " button " << i);
       Progress = ProgressRecord{};
       ForeignEntries().clear();
@@ -142,13 +185,15 @@ TEST_F(Results, EachButtonDoesWhatItSaysAndEntersItsState) {
       EXPECT_TRUE(EffectPlaying(UiGeneralClick));
       EXPECT_FLOAT_EQ(ObjectY(b.pressPicture), b.y) << "the press picture shows where the roll-over did";
       EXPECT_EQ(ReplayFlag, b.replayFlag);
-      EXPECT_EQ(LevelUpClip == -1, b.releasesClips != 0) << "a replay keeps the dance's clips";
+      EXPECT_EQ(LevelUpClip == -1, b.releasesClips) << "a replay keeps the dance's clips";
       int mode = modes[set];
-      if (b.modeChange == ResultsNextMode) mode += 1;
-      if (b.modeChange >= 0) mode = b.modeChange;
+      if (b.mode == NextMode) mode += 1;
+      if (b.mode >= 0) mode = b.mode;
       EXPECT_EQ(GameMode, mode);
       if (b.clearsPassed) {
         EXPECT_EQ(DancePassed, 0);
+      } else {
+        EXPECT_EQ(DancePassed, set != ResultsFailedSet) << "this button keeps the outcome";
       }
       EXPECT_EQ(Progress.Unlocked[0], b.opensAudition1);
       RunUntilStateChanges(20, 20);
@@ -160,8 +205,8 @@ TEST_F(Results, EachButtonDoesWhatItSaysAndEntersItsState) {
 }
 
 TEST_F(Results, ContinueAfterTheThirdConcertStartsKeepUpAndIsNotOfferedPastTheLadder) {
-  const ResultsButton& next = ResultsSets[ResultsPassedSet].buttons[0];
-  ASSERT_EQ(next.modeChange, ResultsNextMode);
+  const ResultsCase& next = ResultsCases[ResultsPassedSet].buttons[0];
+  ASSERT_EQ(next.mode, NextMode);
   const int x = Centre(next.box.left, next.box.right), y = Centre(next.box.bottom, next.box.top);
   After(ModeConcert3, true);
   Frame(x, y, true);

@@ -1,5 +1,5 @@
-// Each family of these screens drawn for real and read back: the screen's background where its
-// table puts it, and one button picture shown by a roll-over at the table's place.
+// Each family of these screens drawn for real and read back: the screen's background, and one
+// button picture shown by a roll-over at its place.
 #include <cstdlib>
 
 #include "frontend/hub.h"
@@ -24,42 +24,40 @@ class Drawing : public screentest::ScreenTest {
     TitleStep = TitleMenu;
     Progress = ProgressRecord{};
   }
-  // The picture of the scene table's row shows at the row's place (its centre is read).
-  static void ExpectPictureAt(const ObjectDescriptor& row, int x, int y) {
+  // The picture of that file shows with its lower-left corner at (x, y) (its centre is read). The
+  // fixture gives each file its own colour.
+  static void ExpectPictureAt(const char* file, int x, int y) {
     ApplyLights(0.0f);
     testsupport::DrawSceneFrame();
-    const screentest::Colour want = screentest::PictureColour(row.fileName);
+    const screentest::Colour want = screentest::PictureColour(file);
     const testsupport::PixelRgb got = testsupport::ReadPixel(x + screentest::PictureSide / 2,
                                                              y + screentest::PictureSide / 2);
     // JPEG pictures come back within a few steps of their colour.
-    EXPECT_LE(std::abs(got.r - want.r), 6) << row.fileName;
-    EXPECT_LE(std::abs(got.g - want.g), 6) << row.fileName;
-    EXPECT_LE(std::abs(got.b - want.b), 6) << row.fileName;
-  }
-  static void ExpectRow(const ObjectDescriptor& row) {
-    ExpectPictureAt(row, static_cast<int>(row.x), static_cast<int>(row.y));
+    EXPECT_LE(std::abs(got.r - want.r), 6) << file;
+    EXPECT_LE(std::abs(got.g - want.g), 6) << file;
+    EXPECT_LE(std::abs(got.b - want.b), 6) << file;
   }
 };
 
 TEST_F(Drawing, TheLoadingPictureAndItsDots) {
   Enter(StateLoading);
-  ExpectRow(LoadingScene[1]);
-  ExpectRow(LoadingScene[3]);
+  ExpectPictureAt("data//zd_loading.jpg", 0, 0);
+  ExpectPictureAt("data//dot2.bmp", 483, 59);
 }
 
 TEST_F(Drawing, TheTitleMenuAndItsQuitRollOver) {
   Enter(StateTitle);
   Frame(730, 560);
   ASSERT_TRUE(Visible(122));
-  ExpectRow(TitleScene[1]);
-  ExpectRow(TitleScene[122]);
+  ExpectPictureAt("data//zd_title.jpg", 0, 0);
+  ExpectPictureAt("data//Lobby//exit//quit0001.gym", 611, 441);
 }
 
 TEST_F(Drawing, TheHubAndItsQuizRollOver) {
   Enter(StateHub);
   Frame(550, 326);
-  ExpectRow(HubScene[1]);
-  ExpectRow(HubScene[23]);
+  ExpectPictureAt("data//zd_hub.jpg", 0, 0);
+  ExpectPictureAt("data//Lobby//quiz//quiz0001.gym", 469, 264);
 }
 
 TEST_F(Drawing, TheQuitAndResetConfirmationsWithTheirYesPicture) {
@@ -67,9 +65,8 @@ TEST_F(Drawing, TheQuitAndResetConfirmationsWithTheirYesPicture) {
     SCOPED_TRACE(state);
     Enter(state);
     Frame(400, 350);
-    const ObjectDescriptor* scene = state == StateQuitConfirm ? QuitConfirmScene : ResetConfirmScene;
-    ExpectRow(scene[1]);
-    ExpectRow(scene[3]);
+    ExpectPictureAt(state == StateQuitConfirm ? "data//zd_quit.jpg" : "data//zd_reset.jpg", 0, 0);
+    ExpectPictureAt("data//Common//Yes//Yes0001.gym", 280, 288);
   }
 }
 
@@ -77,8 +74,8 @@ TEST_F(Drawing, TheCreditsRollTheirFirstPageIntoView) {
   Enter(StateCredits);
   for (int i = 0; i < 3; ++i) Frame(0, 0);
   Frame(0, 0, false, {}, 20.0f);  // 1400 pixels up
-  ExpectRow(CreditsScene[1]);
-  ExpectPictureAt(CreditsScene[3], 257, -1024 + 1400);
+  ExpectPictureAt("data//zd_credits.jpg", 0, 0);
+  ExpectPictureAt("data//credit_text1.gym", 257, -1024 + 1400);
 }
 
 TEST_F(Drawing, TheResultsOfAPassWithTheContinueRollOver) {
@@ -86,26 +83,25 @@ TEST_F(Drawing, TheResultsOfAPassWithTheContinueRollOver) {
   DancePassed = 1;
   ReplayFlag = 0;
   Enter(StateResults);
-  const ResultsButton& next = ResultsSets[ResultsPassedSet].buttons[0];
-  Frame((next.box.left + next.box.right) / 2, (next.box.bottom + next.box.top) / 2);
-  ExpectPictureAt(ResultsScene[ResultsSets[ResultsPassedSet].background], 0, 0);
-  ExpectPictureAt(ResultsScene[next.rollPicture], static_cast<int>(next.x), static_cast<int>(next.y));
+  Frame(405, 337);  // continue: x 342 to 468, y 326 to 349
+  ExpectPictureAt("data//ac_succeed.jpg", 0, 0);
+  ExpectPictureAt("data//common//dance//continue_roll.GYM", 341, 321);
 }
 
 TEST_F(Drawing, TheSongChooserWithItsExitRollOver) {
   Enter(StateSongChooser);
   Frame(740, 560);
-  ExpectRow(SongChooserScene[1]);
-  ExpectRow(SongChooserScene[6]);
+  ExpectPictureAt("data//zd_FreePlay.jpg", 0, 0);
+  ExpectPictureAt("data//Lobby//exit//exit0001.gym", 608, 440);
 }
 
 TEST_F(Drawing, ThePlaceholderScreensAndTheIntroPictures) {
   Enter(StateDressingRoom);
   Frame(300, 300);
-  ExpectRow(IntroScreenScenes[8][1]);
-  ExpectPictureAt(IntroScreenScenes[8][2], 300, 300 - 32);  // the cursor's top-left at the mouse
+  ExpectPictureAt("data//zd_dressing.jpg", 0, 0);
+  ExpectPictureAt("data//cursor.tga", 300, 300 - 32);  // the cursor's top-left at the mouse
   Enter(StateFreePlayIntro);
-  ExpectRow(FreePlayIntroScene[1]);
+  ExpectPictureAt("data//zd_Free_Play.jpg", 0, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The ten states no screen leads to, entered directly: the mode intros pass on to the dance in
 // their first frame with their mode set and their voice clip still playing; the placeholders
 // leave by a click in their bottom-right corner only.
+#include <string>
+
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
 #include "shell/game_state.h"
@@ -17,9 +19,26 @@ class NeverEntered : public screentest::ScreenTest {
   }
 };
 
+// The eight intros as the player would meet them: the mode each starts, its spoken clip, and
+// whether the crowd cheers from the start.
+struct IntroCase {
+  int state, mode;
+  const char* clip;
+  bool crowd;
+};
+const IntroCase Intros[] = {
+    {StateAudition1Intro, ModeAudition1, "A1_new_in.wav", false},
+    {StateAudition2Intro, ModeAudition2, "A2_new_in.wav", false},
+    {StateAudition3Intro, ModeAudition3, "A3_new_in.wav", false},
+    {StateConcert1Intro, ModeConcert1, "C1_new_in.wav", true},
+    {StateConcert2Intro, ModeConcert2, "c2_new_in.wav", true},
+    {StateConcert3Intro, ModeConcert3, "c3_new_in.wav", true},
+    {StateKeepUpIntro, ModeKeepUp, "zlv_new_in.wav", true},
+    {StatePracticeIntro, ModePractice, "prac_new_in.wav", false},
+};
+
 TEST_F(NeverEntered, EachIntroShowsItsPictureForOneFrameAndStartsItsModesDance) {
-  for (const IntroScreen& screen : IntroScreens) {
-    if (!screen.voiceClip) continue;
+  for (const IntroCase& screen : Intros) {
     SCOPED_TRACE(screen.state);
     ForeignEntries().clear();
     CheerSoundId = -1;
@@ -29,7 +48,11 @@ TEST_F(NeverEntered, EachIntroShowsItsPictureForOneFrameAndStartsItsModesDance) 
     EXPECT_FALSE(Visible(2)) << "no cursor";
     ASSERT_NE(CurrentVoiceClip, -1);
     EXPECT_TRUE(IsSoundPlaying(CurrentVoiceClip));
-    EXPECT_EQ(CheerSoundId != -1 && IsSoundPlaying(CheerSoundId), screen.crowd != 0) << "the crowd of the concerts";
+    ASSERT_NE(FindSound(CurrentVoiceClip), nullptr);
+    EXPECT_NE(std::string(FindSound(CurrentVoiceClip)->name).find(std::string("zelvane//") + screen.clip),
+              std::string::npos)
+        << FindSound(CurrentVoiceClip)->name;
+    EXPECT_EQ(CheerSoundId != -1 && IsSoundPlaying(CheerSoundId), screen.crowd) << "the crowd of the concerts";
     Frame(400, 300);
     EXPECT_EQ(GameMode, screen.mode);
     ASSERT_EQ(ForeignEntries().size(), 1u);

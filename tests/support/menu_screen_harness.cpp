@@ -11,6 +11,7 @@
 #include "frontend/menu_buttons.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
+#include "render/font.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene.h"
@@ -19,6 +20,7 @@
 #include "render/textures.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
+#include "tests/support/font_picture.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/mpeg_audio_files.h"
 #include "tests/support/picture_files.h"
@@ -248,6 +250,29 @@ HoverSounds RollOverSoundOverTwoHovers(ScreenHarness& h, int roll, int x, int y,
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance) {
   return std::abs(pixel.r - rgba[0]) <= tolerance && std::abs(pixel.g - rgba[1]) <= tolerance &&
          std::abs(pixel.b - rgba[2]) <= tolerance;
+}
+
+namespace {
+// The top pixel row and the left column of a glyph quad drawn from (x, y), counted from there.
+constexpr int GlyphTopRow = FontGlyphHeight - 1, GlyphLeftColumn = 0;
+}  // namespace
+
+bool GlyphMiddleAt(int x, int y, char c) {
+  uint8_t colour[4];
+  testsupport::FontCellColour(GlyphForCharacter(c, 1), colour);
+  return NearColour(testsupport::ReadPixel(x + FontGlyphWidth / 2, y + FontGlyphHeight / 2), colour);
+}
+
+bool GlyphDrawnAt(int x, int y, char c) {
+  if (!GlyphMiddleAt(x, y, c)) return false;
+  uint8_t colour[4];
+  testsupport::FontCellColour(GlyphForCharacter(c, 1), colour);
+  const int midX = x + FontGlyphWidth / 2, midY = y + FontGlyphHeight / 2;
+  int top = midY;
+  while (top < midY + FontGlyphHeight && NearColour(testsupport::ReadPixel(midX, top + 1), colour)) ++top;
+  int left = midX;
+  while (left > midX - FontGlyphWidth && NearColour(testsupport::ReadPixel(left - 1, midY), colour)) --left;
+  return top == y + GlyphTopRow && left == x + GlyphLeftColumn;
 }
 
 void BuildPauseMenuScene() {

@@ -100,6 +100,13 @@ struct HoverSounds {
 HoverSounds RollOverSoundOverTwoHovers(ScreenHarness& h, int roll, int x, int y, int restFrames, int awayX, int awayY);
 // The pixel shows the colour, within a few steps a channel (JPEG and filtering move it a little).
 bool NearColour(testsupport::PixelRgb pixel, const uint8_t rgba[4], int tolerance = 8);
+// Text in the font of testsupport::WriteFontPicture (every glyph cell its own colour), set 1: the
+// glyph of c is drawn with its lower-left corner at (x, y) when its colour fills its middle and its
+// top row and left column lie where a glyph drawn from (x, y) puts them (a text one pixel off
+// does not pass). Read from the back buffer.
+bool GlyphDrawnAt(int x, int y, char c);
+// Only the middle: for a glyph whose left neighbour may share its colour.
+bool GlyphMiddleAt(int x, int y, char c);
 // The dance scene a pause menu opens over: the camera and seven screen sprites (object 5 the
 // pause menu's back-button picture), built with its loading step done.
 void BuildPauseMenuScene();
