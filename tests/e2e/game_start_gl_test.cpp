@@ -1,5 +1,6 @@
 // The real game binary in a fresh placeholder installation: it starts, refuses a second copy,
-// ends cleanly when asked to quit, and leaves its preference file behind.
+// ends cleanly when asked to quit, and leaves its preference file behind; it ends when its
+// display goes away.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 
 #include "tests/support/game_process.h"
 #include "tests/support/gl_test.h"
+#include "tests/support/x_driver.h"
 
 namespace {
 
@@ -66,6 +68,38 @@ TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
   const std::string preferences = Slurp(game + "/TNZ Preference File");
   const std::string hundred("\x00\x00\xC8\x42", 4);  // 100.0 as a little-endian float
   EXPECT_EQ(preferences, hundred + hundred + hundred + std::string(4, '\0'));
+}
+
+// The X server the game draws on is stopped under it: the game is gone within two seconds,
+// with a line that says why, and does not linger in its exit handlers.
+TEST(GameStart, EndsWhenItsDisplayGoesAway) {
+  TESTSUPPORT_NEED_DISPLAY();
+  const std::string root = testsupport::FreshTempDir("e2e_lost_display");
+  const std::string bin = testsupport::BinaryDir();
+  const std::string runtime = root + "/runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  testsupport::OwnXServer server;
+  ASSERT_TRUE(server.Start(root + "/xvfb.log"));
+  const std::vector<std::string> env = {
+      "DISPLAY=" + server.Name(), "TANZORA_CAPTURE_BOXES=1", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
+      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
+  };
+  const std::string game = root + "/game";
+  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
+  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+
+  const std::string log = root + "/game.log";
+  const pid_t running = StartProgram(bin + "/tanzora", {}, game, env, log);
+  // Well into the title screen's movies and sounds.
+  const bool started = WaitForText(log, "SetGameState -- StateTitle", 60);
+  if (!started) ::kill(running, SIGKILL);
+  ASSERT_TRUE(started) << Slurp(log);
+
+  server.Stop();
+  const int status = WaitForExit(running, 2.0);
+  if (status == -1) ::kill(running, SIGKILL);
+  EXPECT_EQ(status, 1) << Slurp(log);
+  EXPECT_NE(Slurp(log).find("the connection to the X server is lost; the game ends"), std::string::npos) << Slurp(log);
 }
 
 }  // namespace
