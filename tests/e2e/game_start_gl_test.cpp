@@ -57,6 +57,10 @@ TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
   if (secondStatus == -1) ::kill(second, SIGKILL);
   EXPECT_EQ(secondStatus, 0) << Slurp(root + "/second.log");
   EXPECT_EQ(Slurp(root + "/second.log").find("Kill(21)"), std::string::npos) << "the second copy made a window";
+  EXPECT_NE(Slurp(root + "/second.log").find("another copy of the game is running for this user; this one ends"),
+            std::string::npos)
+      << Slurp(root + "/second.log");
+  EXPECT_EQ(Slurp(root + "/second.log").find("(Error #"), std::string::npos) << "the second copy showed a box";
 
   // Quitting is the road of a closed window.
   ::kill(first, SIGTERM);
@@ -100,6 +104,59 @@ TEST(GameStart, EndsWhenItsDisplayGoesAway) {
   if (status == -1) ::kill(running, SIGKILL);
   EXPECT_EQ(status, 1) << Slurp(log);
   EXPECT_NE(Slurp(log).find("the connection to the X server is lost; the game ends"), std::string::npos) << Slurp(log);
+}
+
+// Started in the wrong place, or with a settings file that sets no media root: the game ends
+// with its box, and the output says where it looked and what to mend.
+TEST(GameStart, AWrongStartSaysWhereItLookedAndWhatIsMissing) {
+  TESTSUPPORT_NEED_DISPLAY();
+  const std::string root = testsupport::FreshTempDir("e2e_wrong_start");
+  const std::string bin = testsupport::BinaryDir();
+  const std::string runtime = root + "/runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  const std::vector<std::string> env = {
+      "TANZORA_CAPTURE_BOXES=1", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
+      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
+  };
+  const std::string game = root + "/game";
+  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
+  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  const std::string elsewhere = root + "/elsewhere";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+  {
+    std::ofstream settings(game + "/tanzora.cfg", std::ios::trunc);
+    settings << "InstallFolder = " << root << "/saves\n";
+  }
+
+  const struct {
+    const char* what;
+    std::string folder;
+    std::vector<std::string> says;
+    std::vector<std::string> saysNot;
+  } cases[] = {
+      {"from another folder", elsewhere,
+       {"Start-up: data/ is looked for in the working directory " + elsewhere,
+        "there is no data/ in " + elsewhere + ": start the game with scripts/play (see README.md), or from its run/ folder"},
+       {"MediaRoot"}},
+      {"no media root", game,
+       {"data/ is looked for in the working directory " + game,
+        "[getSoundClass] cannot open the sound file data//audio//SFX//",
+        ". The settings file \"tanzora.cfg\" has no \"MediaRoot\" key, so sounds, movies and dancers are looked "
+        "for under the working directory. Add a line \"MediaRoot = <folder>\" naming the folder that holds them. "
+        "(Error #"},
+       {"there is no data/"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string log = root + "/" + c.what + ".log";
+    const pid_t started = StartProgram(bin + "/tanzora", {}, c.folder, env, log);
+    const int status = WaitForExit(started, 60);
+    if (status == -1) ::kill(started, SIGKILL);
+    EXPECT_EQ(status, 1) << "a fatal box ends the game\n" << Slurp(log);
+    const std::string said = Slurp(log);
+    for (const std::string& line : c.says) EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    for (const std::string& line : c.saysNot) EXPECT_EQ(said.find(line), std::string::npos) << line << "\n" << said;
+  }
 }
 
 }  // namespace
