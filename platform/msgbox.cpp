@@ -63,7 +63,11 @@ void ShowMessageBox(const char* caption, const char* text, BoxIcon icon) {
     box.window = nullptr;
     shownBox = SDL_ShowMessageBox(&box, &pressed) == 0;
   }
-  if (!shownBox) std::fprintf(stderr, "Message box: not shown (%s)\n", SDL_GetError());
+  if (QuitSignalReceived() != 0) {
+    std::fprintf(stderr, "Message box: closed by signal %d\n", QuitSignalReceived());
+  } else if (!shownBox) {
+    std::fprintf(stderr, "Message box: not shown (%s)\n", SDL_GetError());
+  }
   EndBoxWait();
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(cursor);
   if (relative) SDL_SetRelativeMouseMode(SDL_TRUE);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +158,67 @@ TEST(GameStart, AWrongStartSaysWhereItLookedAndWhatIsMissing) {
     for (const std::string& line : c.says) EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
     for (const std::string& line : c.saysNot) EXPECT_EQ(said.find(line), std::string::npos) << line << "\n" << said;
   }
+}
+
+// The processes the game has forked: while a box is up, the box's own.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  for (pid_t child; in >> child;) children.push_back(child);
+  return children;
+}
+
+bool GoneWithin(pid_t pid, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// A fatal box on the desktop that nobody clicks: a polite kill still ends the game, and the box
+// goes with it.
+TEST(GameStart, APoliteKillEndsTheGameWhileAFatalBoxWaitsForItsClick) {
+  TESTSUPPORT_NEED_DISPLAY();
+  const std::string root = testsupport::FreshTempDir("e2e_kill_at_box");
+  const std::string bin = testsupport::BinaryDir();
+  const std::string runtime = root + "/runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  testsupport::OwnXServer server;
+  ASSERT_TRUE(server.Start(root + "/xvfb.log"));
+  const std::vector<std::string> env = {
+      "DISPLAY=" + server.Name(), "TANZORA_CAPTURE_BOXES=0", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
+      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
+  };
+  const std::string game = root + "/game";
+  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
+  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  {
+    std::ofstream settings(game + "/tanzora.cfg", std::ios::trunc);
+    settings << "InstallFolder = " << root << "/saves\n";  // no media root: the first sound's box is fatal
+  }
+
+  const std::string log = root + "/game.log";
+  const pid_t running = StartProgram(bin + "/tanzora", {}, game, env, log);
+  const bool boxed = WaitForText(log, "[getSoundClass]", 60);
+  if (!boxed) ::kill(running, SIGKILL);
+  ASSERT_TRUE(boxed) << Slurp(log);
+  std::vector<pid_t> box;
+  for (int i = 0; i < 100 && box.empty() && WaitForExit(running, 0.05) == -1; ++i) box = ChildrenOf(running);
+  if (box.empty()) {
+    ::kill(running, SIGKILL);
+    WaitForExit(running, 5);
+    GTEST_SKIP() << "the desktop could not show the box here (an X server without fonts?):\n" << Slurp(log);
+  }
+  EXPECT_EQ(WaitForExit(running, 1.0), -1) << "the box waits for its click";
+
+  ::kill(running, SIGTERM);
+  const int status = WaitForExit(running, 2.0);
+  if (status == -1) ::kill(running, SIGKILL);
+  EXPECT_EQ(status, 1) << "the fatal box's exit code\n" << Slurp(log);
+  for (pid_t child : box) EXPECT_TRUE(GoneWithin(child, 2.0)) << "the box's process " << child << " stayed";
+  EXPECT_NE(Slurp(log).find("Message box: closed by signal 15"), std::string::npos) << Slurp(log);
 }
 
 }  // namespace
