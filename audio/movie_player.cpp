@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/display.h"
+#include "platform/exit_paths.h"
 #include "platform/msgbox.h"
 #include "platform/video.h"
 #include "shell/globals.h"
@@ -24,10 +25,11 @@ namespace {
 void (*frameHook)(const BinkMovie*) = nullptr;
 
 // The player's keyboard test between frames; the keyboard read takes the key events itself,
-// since the loop's message pump is not running.
+// since the loop's message pump is not running. A quit signal ends the movie as Esc does, so the
+// game's own shutdown follows at once.
 bool EscPressed() {
   PollKeyboard();
-  return KeyPressed(DIK_ESCAPE);
+  return KeyPressed(DIK_ESCAPE) || plat::QuitSignalReceived() != 0;
 }
 
 int32_t ClampToInt32(int64_t v) {

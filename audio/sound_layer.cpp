@@ -1,10 +1,12 @@
 #include "audio/sound_layer.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "audio/sound_channels.h"
 #include "platform/audio.h"
+#include "platform/settings.h"
 #include "shell/error_box.h"
 #include "shell/preferences.h"
 
@@ -14,11 +16,24 @@ namespace {
 
 bool SilentMixer = false;
 
-// A failed engine call ends the game with the library's own code and text.
-void FatalAudioError(const char* title) {
-  const char* text = AudioEngine->GetLastErrorString();
+// A failed engine call ends the game with the library's own code and text, and what the
+// player can mend, when that is known.
+void FatalAudioError(const char* title, const std::string& mend = std::string()) {
+  std::string text = AudioEngine->GetLastErrorString();
+  if (!mend.empty()) text += ". " + mend;
   plat::AudioError error = AudioEngine->GetLastError();
-  ShowErrorBox(error.code, title, text, true);
+  ShowErrorBox(error.code, title, text.c_str(), true);
+}
+
+// A sound file that is not there was looked for under the working directory when the
+// installation sets no media root: the box says which setting is missing from which file.
+std::string MediaRootMend() {
+  if (AudioEngine->GetLastError().code != plat::AudioErrOpenFile) return {};
+  const std::string missing = plat::MissingSettingNote("MediaRoot");
+  if (missing.empty()) return {};
+  return missing +
+         ", so sounds, movies and dancers are looked for under the working directory. Add a line "
+         "\"MediaRoot = <folder>\" naming the folder that holds them.";
 }
 
 }  // namespace
@@ -69,7 +84,7 @@ bool OpenSoundStream(SoundEntry* entry, int flags, const char* path, int id) {
   if (flags & SoundFlagMusic) descriptor.flags |= 5u;
   plat::SoundStream* stream = nullptr;
   if (AudioEngine->GetSoundClass(soundClass, &descriptor, &stream) != plat::AudioOk) {
-    FatalAudioError("getSoundClass");
+    FatalAudioError("getSoundClass", MediaRootMend());
     return false;
   }
   entry->stream = stream;

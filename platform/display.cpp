@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "platform/debug.h"
+#include "platform/exit_paths.h"
 #include "platform/input.h"
 
 namespace plat {
@@ -27,6 +28,7 @@ bool swapSynced = false;  // each swap waits for a refresh of a display of about
 // Displays up to this refresh rate hold the game to about 60 frames a second by themselves.
 constexpr int kMaxSyncedRefreshHz = 61;
 std::deque<WindowEvent> injectedEvents;
+bool quitSignalDelivered = false;  // the close event of a quit signal went to the game
 std::string windowFailure;  // why the latest window creation failed
 
 bool HasDisplayVariable() {
@@ -46,6 +48,9 @@ std::string NoScreenReason() {
 // neither closed between windows nor given up on at the first refusal.
 bool StartVideo(std::string* error) {
   if (videoStarted) return true;
+  // A quit signal is the game's own close event, whatever loop runs when it comes.
+  WatchQuitSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -66,6 +71,7 @@ bool StartVideo(std::string* error) {
     }
     videoStarted = true;
     DebugOutputf("Display: video driver %s", driver ? driver : "(none)");
+    if (driver && std::strcmp(driver, "x11") == 0) EndOnLostDisplay();
     return true;
   }
   return false;
@@ -126,7 +132,7 @@ SDL_Window* OpenWindow(const char* title, int width, int height, Uint32 modeFlag
 
 // Whatever way the process ends while the game window is up (a fatal box's exit, a hang-up, a
 // crash), the window goes and the desktop gets its own display mode back. Ctrl+C and a polite
-// kill already arrive as a quit event and leave through the game's own shutdown.
+// kill arrive as a close event and leave through the game's own shutdown (exit_paths.h).
 void RestoreDesktopMode() {
   if (!window) return;
   DestroyGameWindow();
@@ -145,6 +151,7 @@ void WatchExitPaths() {
   if (watching) return;
   watching = true;
   std::atexit(RestoreDesktopMode);
+  SetLastResortCleanup(RestoreDesktopMode);
   for (int number : {SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
     struct sigaction current {};
     // A handler someone else set (a sanitizer's, a debugger's) is left alone.
@@ -349,6 +356,13 @@ bool PollWindowEvent(WindowEvent* out) {
   if (!injectedEvents.empty()) {
     if (out) *out = injectedEvents.front();
     injectedEvents.pop_front();
+    return true;
+  }
+  if (QuitSignalReceived() != 0 && !quitSignalDelivered) {
+    quitSignalDelivered = true;
+    DebugOutputf("Display: signal %d asks the game to quit", QuitSignalReceived());
+    QuitTaken();
+    if (out) *out = WindowEvent{WindowEventKind::Close, 0, 0};
     return true;
   }
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;

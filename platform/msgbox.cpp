@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/exit_paths.h"
+
 namespace plat {
 
 namespace {
 bool capturing = false;
 std::vector<CapturedBox> captured;
+BoxShower testShower = nullptr;
 
 const char* const kButtonLabel = "OK";
 
@@ -30,6 +33,14 @@ void ShowMessageBox(const char* caption, const char* text, BoxIcon icon) {
     return;
   }
   if (CapturingFromEnvironment()) return;
+  // The game is ending on a quit signal: nothing waits for a click any more.
+  if (QuitSignalReceived() != 0) return;
+  if (testShower) {
+    BeginBoxWait();
+    testShower(title, shown);
+    EndBoxWait();
+    return;
+  }
   Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
   if (icon == BoxIcon::Stop) flags = SDL_MESSAGEBOX_ERROR;
   if (icon == BoxIcon::Exclamation) flags = SDL_MESSAGEBOX_WARNING;
@@ -44,11 +55,20 @@ void ShowMessageBox(const char* caption, const char* text, BoxIcon icon) {
       SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, kButtonLabel};
   SDL_MessageBoxData box = {flags, parent, title.c_str(), shown.c_str(), 1, &button, nullptr};
   int pressed = -1;
+  // A quit signal while the box is up closes it (exit_paths.h).
+  BeginBoxWait();
   // Without a display the line on stderr is all the user gets; SDL then simply fails.
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 && parent) {
+  bool shownBox = SDL_ShowMessageBox(&box, &pressed) == 0;
+  if (!shownBox && parent && QuitSignalReceived() == 0) {
     box.window = nullptr;
-    SDL_ShowMessageBox(&box, &pressed);
+    shownBox = SDL_ShowMessageBox(&box, &pressed) == 0;
   }
+  if (QuitSignalReceived() != 0) {
+    std::fprintf(stderr, "Message box: closed by signal %d\n", QuitSignalReceived());
+  } else if (!shownBox) {
+    std::fprintf(stderr, "Message box: not shown (%s)\n", SDL_GetError());
+  }
+  EndBoxWait();
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(cursor);
   if (relative) SDL_SetRelativeMouseMode(SDL_TRUE);
 }
@@ -94,6 +114,7 @@ std::string WrapBoxText(const std::string& text, size_t columns) {
 }
 
 void CaptureMessageBoxes(bool on) { capturing = on; }
+void ShowBoxesWith(BoxShower shower) { testShower = shower; }
 std::vector<CapturedBox> CapturedMessageBoxes() { return captured; }
 void ClearCapturedMessageBoxes() { captured.clear(); }
 

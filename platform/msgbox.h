@@ -29,5 +29,9 @@ constexpr size_t kBoxColumns = 60;
 void CaptureMessageBoxes(bool on);
 std::vector<CapturedBox> CapturedMessageBoxes();
 void ClearCapturedMessageBoxes();
+// Test seam: boxes are shown by this function instead of SDL's (null: SDL's again), as a box
+// shown by a process of its own that the game waits for.
+using BoxShower = void (*)(const std::string& caption, const std::string& shownText);
+void ShowBoxesWith(BoxShower shower);
 
 }  // namespace plat

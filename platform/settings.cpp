@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -74,6 +75,23 @@ void SetSettingsFile(const std::string& path) {
 }
 
 unsigned SettingsGeneration() { return generation; }
+
+std::string MissingSettingNote(const char* key) {
+  std::string value;
+  if (ReadSetting(key, &value)) return {};
+  const std::string path = SettingsFilePath();
+  const std::string name = "\"" + std::string(key ? key : "") + "\"";
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "There is no settings file \"" + path + "\" in " + WorkingFolder() + " to set " + name;
+  std::fclose(file);
+  return "The settings file \"" + path + "\" has no " + name + " key";
+}
+
+std::string WorkingFolder() {
+  char folder[4096];
+  if (!::getcwd(folder, sizeof folder)) return "the working folder";
+  return folder;
+}
 
 std::string SettingsFilePath() { return settingsFile.empty() ? kSettingsFileName : settingsFile; }
 

@@ -15,6 +15,12 @@ constexpr const char* kSettingsFileName = "tanzora.cfg";
 bool ReadSetting(const char* key, std::string* value);
 // The settings file read now, as a player would look for it (the default name unless a test chose another).
 std::string SettingsFilePath();
+// Why a key has no value, in a sentence for a box: "The settings file "tanzora.cfg" has no
+// "MediaRoot" key" (or that there is no settings file in the working folder); empty when the key
+// is there.
+std::string MissingSettingNote(const char* key);
+// The folder the game's relative paths (data/, the settings file) count from.
+std::string WorkingFolder();
 // Test seam: read another settings file (empty: back to the default name).
 void SetSettingsFile(const std::string& path);
 // Changes whenever SetSettingsFile is called, so a value read once can tell that it is stale.

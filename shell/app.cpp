@@ -16,10 +16,12 @@
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/keylib.h"
 #include "platform/memory.h"
 #include "platform/msgbox.h"
+#include "platform/settings.h"
 #include "render/font.h"
 #include "render/lights.h"
 #include "render/scene.h"
@@ -102,6 +104,18 @@ void ChooseFramePacing() {
   } else {
     SetFramePacing(true);
     plat::DebugOutput("Frames: paced to 60 a second by sleeping (no vertical sync)");
+  }
+}
+
+// Every picture, stage and song is found under data/ in the working directory: a game started
+// elsewhere says so before its first box names a missing picture.
+void ReportDataFolder() {
+  const std::string folder = plat::WorkingFolder();
+  plat::DebugOutputf("Start-up: data/ is looked for in the working directory %s", folder.c_str());
+  if (!plat::IsFolder("data")) {
+    plat::DebugOutputf("Start-up: there is no data/ in %s: start the game with scripts/play (see README.md), "
+                       "or from its run/ folder",
+                       folder.c_str());
   }
 }
 
@@ -229,8 +243,12 @@ int WinMain(int, char**) {
   GeForceDriver = DetectDisplayDriver();
   if (GeForceDriver == -1) StartupFailureBox(displayFailure);
 
-  // 3. A second start leaves quietly.
-  if (!CheckSingleInstance("yznl")) return 0;
+  // 3. A second start leaves without a window or a box; the debug line says why nothing came up.
+  if (!CheckSingleInstance("yznl")) {
+    plat::DebugOutput("Start-up: another copy of the game is running for this user; this one ends");
+    return 0;
+  }
+  ReportDataFolder();
 
   // 4. The colour depth (0: the desktop does not say, which is let through).
   const int bits = plat::DesktopBitsPerPixel();

@@ -22,6 +22,10 @@ constexpr int kMouseEventsPerPoll = 16;
 constexpr int32_t kMouseMaxX = 800;
 constexpr int32_t kMouseMaxY = 600;
 
+// A button pressed and released within one poll: it reads as pressed for that poll, and goes up
+// at the next one.
+bool releaseAtNextPoll[2] = {};
+
 int32_t Clamp(int32_t value, int32_t lo, int32_t hi) { return value < lo ? lo : value > hi ? hi : value; }
 
 // The newest recorded key first: the sequence matches when the history, read from its old end,
@@ -40,6 +44,7 @@ bool InitDirectInput() {
   MouseY = 300;
   MouseButtons[0] = InputReleased;
   MouseButtons[1] = InputReleased;
+  releaseAtNextPoll[0] = releaseAtNextPoll[1] = false;
   return true;
 }
 
@@ -72,9 +77,18 @@ void PollMouse() {
   const plat::MouseReadResult result = plat::ReadMouse(events, kMouseEventsPerPoll, &count);
   if (result == plat::MouseReadResult::Lost) return;
 
-  for (uint16_t& button : MouseButtons) {
-    if (button == InputPressed) button = InputHeld;
+  for (int index = 0; index < 2; ++index) {
+    uint16_t& button = MouseButtons[index];
+    if (releaseAtNextPoll[index]) {
+      button = InputReleased;
+      releaseAtNextPoll[index] = false;
+    } else if (button == InputPressed) {
+      button = InputHeld;
+    }
   }
+  // A press counts even when its release came in the same poll (a quick tap, a scripted click),
+  // as a key press does.
+  bool pressSeen[2] = {false, false};
   for (int i = 0; i < count; ++i) {
     const plat::MouseEvent& event = events[i];
     switch (event.offset) {
@@ -89,7 +103,10 @@ void PollMouse() {
       case plat::kMouseOffsetButton1: {
         uint16_t& button = MouseButtons[event.offset - plat::kMouseOffsetButton0];
         if (event.data & 0x80) {
-          if (button != InputHeld) button = InputPressed;
+          if (button != InputHeld) {
+            button = InputPressed;
+            pressSeen[event.offset - plat::kMouseOffsetButton0] = true;
+          }
         } else {
           button = InputReleased;
         }
@@ -105,6 +122,12 @@ void PollMouse() {
       const bool down = plat::MouseButtonDown(index);
       if (down && button == InputReleased) button = InputPressed;
       if (!down) button = InputReleased;
+    }
+  }
+  for (int index = 0; index < 2; ++index) {
+    if (pressSeen[index] && MouseButtons[index] == InputReleased) {
+      MouseButtons[index] = InputPressed;
+      releaseAtNextPoll[index] = true;
     }
   }
 }

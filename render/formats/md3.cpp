@@ -19,7 +19,11 @@ void ShowError(const char* format, const char* name) {
 }
 
 constexpr const char* MissingFileText = "Unable to find the file: %s!";
-constexpr const char* BadFormatText = "Invalid file format (Version not 15): %s!";
+// A wrong ident or version keeps the reader's own words; every other refusal names its cause in
+// the same form.
+constexpr const char* WrongVersionCause = "Version not 15";
+
+std::string Str(uint64_t n) { return std::to_string(n); }
 
 bool Fits(const ByteCursor& cursor, uint64_t count, uint64_t size) {
   return count * size <= cursor.Remaining();
@@ -49,7 +53,8 @@ bool Md3Loader::ImportBytes(Md3ModelData* model, const uint8_t* data, size_t siz
   // version: the model keeps what it had.
   if (!ReadHeader(cursor, &numFrames, &numTags, &numMeshes) ||
       !ReadData(&meshes, &frameCounts, cursor, numFrames, numTags, numMeshes)) {
-    ShowError(BadFormatText, name);
+    const std::string text = "Invalid file format (" + failure_ + "): %s!";
+    ShowError(text.c_str(), name);
     CleanUp();
     return false;
   }
@@ -60,10 +65,11 @@ bool Md3Loader::ImportBytes(Md3ModelData* model, const uint8_t* data, size_t siz
 
 bool Md3Loader::ReadHeader(ByteCursor& cursor, int32_t* numFrames, int32_t* numTags, int32_t* numMeshes) {
   const uint8_t* header = cursor.Take(Md3HeaderSize);
-  if (!header || std::memcmp(header, "IDP3", 4) != 0) return false;
+  if (header && std::memcmp(header, "IDP3", 4) != 0) return Refuse(WrongVersionCause);
+  if (!header) return Refuse("the file ends inside its " + Str(Md3HeaderSize) + "-byte header");
   ByteCursor fields(header, Md3HeaderSize);
   fields.Seek(4);
-  if (fields.I32() != Md3Version) return false;
+  if (fields.I32() != Md3Version) return Refuse(WrongVersionCause);
   fields.Seek(76);
   *numFrames = fields.I32();
   *numTags = fields.I32();
@@ -73,32 +79,43 @@ bool Md3Loader::ReadHeader(ByteCursor& cursor, int32_t* numFrames, int32_t* numT
 
 bool Md3Loader::ReadData(std::vector<MeshObject>* meshes, std::vector<int32_t>* frameCounts, ByteCursor& cursor,
                          int32_t numFrames, int32_t numTags, int32_t numMeshes) {
-  if (numFrames < 0 || numTags < 0 || numMeshes < 0) return false;
+  if (numFrames < 0) return Refuse("a frame count of " + std::to_string(numFrames));
+  if (numTags < 0) return Refuse("a tag count of " + std::to_string(numTags));
+  if (numMeshes < 0) return Refuse("a mesh count of " + std::to_string(numMeshes));
   if (!Fits(cursor, static_cast<uint64_t>(numFrames), Md3FrameSize) ||
       !cursor.Skip(static_cast<size_t>(numFrames) * Md3FrameSize))
-    return false;
+    return Refuse(Str(numFrames) + " frames do not fit the file");
   uint64_t tagBytes = static_cast<uint64_t>(numTags) * static_cast<uint64_t>(numFrames) * Md3TagSize;
-  if (tagBytes > cursor.Remaining() || !cursor.Skip(static_cast<size_t>(tagBytes))) return false;
+  if (tagBytes > cursor.Remaining() || !cursor.Skip(static_cast<size_t>(tagBytes)))
+    return Refuse(Str(numTags) + " tags in each of " + Str(numFrames) + " frames do not fit the file");
   // Every mesh needs at least its header: a count the rest of the file cannot hold is refused
   // before anything is allocated for it.
-  if (!Fits(cursor, static_cast<uint64_t>(numMeshes), Md3MeshHeaderSize)) return false;
+  if (!Fits(cursor, static_cast<uint64_t>(numMeshes), Md3MeshHeaderSize))
+    return Refuse(Str(numMeshes) + " meshes do not fit the file");
 
   uint64_t start = cursor.Offset();
   for (int32_t i = 0; i < numMeshes; ++i) {
+    mesh_ = "mesh " + Str(i + 1) + " of " + Str(numMeshes);
     Md3MeshHeader header;
-    if (start > cursor.Size() || !cursor.Seek(static_cast<size_t>(start)) || !ReadMeshHeader(cursor, &header)) return false;
-    if (header.triangleOffset < 0 || header.texCoordOffset < 0 || header.vertexOffset < 0 ||
-        header.endOffset < Md3MeshHeaderSize)
-      return false;
+    if (start > cursor.Size() || !cursor.Seek(static_cast<size_t>(start)) || !cursor.Has(Md3MeshHeaderSize))
+      return Refuse(mesh_ + " starts at " + Str(start) + ", past the end of the file");
+    if (!ReadMeshHeader(cursor, &header)) return false;
+    if (header.triangleOffset < 0 || header.texCoordOffset < 0 || header.vertexOffset < 0)
+      return Refuse(mesh_ + ": a negative block offset");
+    if (header.endOffset < Md3MeshHeaderSize)
+      return Refuse(mesh_ + ": end offset " + std::to_string(header.endOffset) + " lies inside its header");
     if (!Fits(cursor, static_cast<uint64_t>(header.numSkins), Md3SkinSize) ||
         !cursor.Skip(static_cast<size_t>(header.numSkins) * Md3SkinSize))
-      return false;
-    uint64_t at = start + static_cast<uint64_t>(header.triangleOffset);
-    if (at > cursor.Size() || !cursor.Seek(static_cast<size_t>(at)) || !ReadTriangles(cursor, header)) return false;
-    at = start + static_cast<uint64_t>(header.texCoordOffset);
-    if (at > cursor.Size() || !cursor.Seek(static_cast<size_t>(at)) || !ReadTexCoords(cursor, header)) return false;
-    at = start + static_cast<uint64_t>(header.vertexOffset);
-    if (at > cursor.Size() || !cursor.Seek(static_cast<size_t>(at)) || !ReadVertices(cursor, header)) return false;
+      return Refuse(mesh_ + ": " + Str(header.numSkins) + " skins do not fit the file");
+    // Each block where its offset says, inside the file.
+    auto seekTo = [&](int32_t offset, const char* block) {
+      const uint64_t at = start + static_cast<uint64_t>(offset);
+      if (at <= cursor.Size() && cursor.Seek(static_cast<size_t>(at))) return true;
+      return Refuse(mesh_ + ": the " + block + " block starts past the end of the file");
+    };
+    if (!seekTo(header.triangleOffset, "triangle") || !ReadTriangles(cursor, header)) return false;
+    if (!seekTo(header.texCoordOffset, "texture coordinate") || !ReadTexCoords(cursor, header)) return false;
+    if (!seekTo(header.vertexOffset, "vertex") || !ReadVertices(cursor, header)) return false;
     if (!ConvertMesh(meshes, frameCounts, header)) return false;
     start += static_cast<uint64_t>(header.endOffset);
   }
@@ -109,15 +126,18 @@ bool Md3Loader::ReadMeshes(Md3ModelData* model, ByteCursor& cursor) {
   int32_t numFrames = 0, numTags = 0, numMeshes = 0;
   if (!ReadHeader(cursor, &numFrames, &numTags, &numMeshes)) return false;
   if (numMeshes < 1) return true;
-  if (!Fits(cursor, static_cast<uint64_t>(numMeshes), Md3MeshHeaderSize)) return false;
+  if (!Fits(cursor, static_cast<uint64_t>(numMeshes), Md3MeshHeaderSize))
+    return Refuse(Str(numMeshes) + " meshes do not fit the image");
   std::vector<MeshObject> meshes;
   std::vector<int32_t> frameCounts;
   for (int32_t i = 0; i < numMeshes; ++i) {
+    mesh_ = "mesh " + Str(i + 1) + " of " + Str(numMeshes);
     Md3MeshHeader header;
+    if (!cursor.Has(Md3MeshHeaderSize)) return Refuse(mesh_ + " starts past the end of the image");
     if (!ReadMeshHeader(cursor, &header)) return false;
     if (!Fits(cursor, static_cast<uint64_t>(header.numSkins), Md3SkinSize) ||
         !cursor.Skip(static_cast<size_t>(header.numSkins) * Md3SkinSize))
-      return false;
+      return Refuse(mesh_ + ": " + Str(header.numSkins) + " skins do not fit the image");
     if (!ReadTriangles(cursor, header) || !ReadTexCoords(cursor, header) || !ReadVertices(cursor, header) ||
         !ConvertMesh(&meshes, &frameCounts, header))
       return false;
@@ -125,6 +145,11 @@ bool Md3Loader::ReadMeshes(Md3ModelData* model, ByteCursor& cursor) {
   Append(model, meshes, frameCounts);
   CleanUp();
   return true;
+}
+
+bool Md3Loader::Refuse(const std::string& cause) {
+  failure_ = cause;
+  return false;
 }
 
 void Md3Loader::CleanUp() {
@@ -154,17 +179,28 @@ bool Md3Loader::ReadMeshHeader(ByteCursor& cursor, Md3MeshHeader* header) {
   header->texCoordOffset = fields.I32();
   header->vertexOffset = fields.I32();
   header->endOffset = fields.I32();
-  return header->numFrames >= 0 && header->numSkins >= 0 && header->numVertices >= 0 && header->numTriangles >= 0;
+  const struct {
+    const char* what;
+    int32_t count;
+  } counts[] = {{"frame", header->numFrames}, {"skin", header->numSkins}, {"vertex", header->numVertices},
+                {"triangle", header->numTriangles}};
+  for (const auto& c : counts) {
+    if (c.count < 0) return Refuse(mesh_ + ": a " + c.what + " count of " + std::to_string(c.count));
+  }
+  return true;
 }
 
 bool Md3Loader::ReadTriangles(ByteCursor& cursor, const Md3MeshHeader& header) {
   uint64_t count = static_cast<uint64_t>(header.numTriangles) * 3;
-  if (!Fits(cursor, count, 4)) return false;
+  if (!Fits(cursor, count, 4)) return Refuse(mesh_ + ": " + Str(header.numTriangles) + " triangles do not fit the file");
   triangles_.assign(static_cast<size_t>(count), 0);
   for (size_t i = 0; i < triangles_.size(); ++i) {
     int32_t index = cursor.I32();
     // A triangle may only name vertices of its own mesh.
-    if (index < 0 || index >= header.numVertices) return false;
+    if (index < 0 || index >= header.numVertices) {
+      return Refuse(mesh_ + ": triangle " + Str(i / 3 + 1) + " names vertex " + std::to_string(index) + " of " +
+                    Str(header.numVertices));
+    }
     triangles_[i] = index;
   }
   return cursor.Ok();
@@ -172,7 +208,8 @@ bool Md3Loader::ReadTriangles(ByteCursor& cursor, const Md3MeshHeader& header) {
 
 bool Md3Loader::ReadTexCoords(ByteCursor& cursor, const Md3MeshHeader& header) {
   uint64_t count = static_cast<uint64_t>(header.numVertices) * 2;
-  if (!Fits(cursor, count, 4)) return false;
+  if (!Fits(cursor, count, 4))
+    return Refuse(mesh_ + ": " + Str(header.numVertices) + " texture coordinates do not fit the file");
   texCoords_.assign(static_cast<size_t>(count), 0.0f);
   for (size_t i = 0; i < texCoords_.size(); ++i) texCoords_[i] = cursor.F32();
   return cursor.Ok();
@@ -180,7 +217,10 @@ bool Md3Loader::ReadTexCoords(ByteCursor& cursor, const Md3MeshHeader& header) {
 
 bool Md3Loader::ReadVertices(ByteCursor& cursor, const Md3MeshHeader& header) {
   uint64_t count = static_cast<uint64_t>(header.numFrames) * static_cast<uint64_t>(header.numVertices);
-  if (!Fits(cursor, count, 8)) return false;
+  if (!Fits(cursor, count, 8)) {
+    return Refuse(mesh_ + ": " + Str(header.numFrames) + " frames of " + Str(header.numVertices) +
+                  " vertices do not fit the file");
+  }
   vertices_.assign(static_cast<size_t>(count) * 3, 0);
   for (uint64_t i = 0; i < count; ++i) {
     vertices_[i * 3 + 0] = cursor.I16();

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "render/formats/byte_cursor.h"
@@ -44,8 +45,12 @@ class Md3Loader {
   // "IDP3" version 15 or that does not fit the bytes left; the model is then unchanged.
   bool ReadMeshes(Md3ModelData* model, ByteCursor& cursor);
   void CleanUp();
+  // Why the latest read was refused, as the box words it ("Version not 15", "mesh 1 of 2: 40
+  // triangles do not fit the file").
+  const std::string& Failure() const { return failure_; }
 
  private:
+  bool Refuse(const std::string& cause);  // false, with the cause kept
   bool ReadHeader(ByteCursor& cursor, int32_t* numFrames, int32_t* numTags, int32_t* numMeshes);
   bool ReadData(std::vector<MeshObject>* meshes, std::vector<int32_t>* frameCounts, ByteCursor& cursor,
                 int32_t numFrames, int32_t numTags, int32_t numMeshes);
@@ -64,4 +69,6 @@ class Md3Loader {
   std::vector<int32_t> triangles_;
   std::vector<float> texCoords_;
   std::vector<int16_t> vertices_;
+  std::string mesh_;     // the mesh being read, for the causes ("mesh 2 of 3")
+  std::string failure_;
 };

@@ -56,6 +56,18 @@ TEST_F(SettingsTest, ReadsKeysTheWayAnInstallationWritesThem) {
   }
 }
 
+TEST_F(SettingsTest, AMissingKeyOrFileIsNamedForTheBox) {
+  Write("InstallFolder = /saves\nMediaRoot =\n");
+  EXPECT_EQ(plat::MissingSettingNote("InstallFolder"), "");
+  EXPECT_EQ(plat::MissingSettingNote("MediaRoot"), "") << "an empty value is set all the same";
+  Write("InstallFolder = /saves\n");
+  EXPECT_EQ(plat::MissingSettingNote("MediaRoot"), "The settings file \"" + path_ + "\" has no \"MediaRoot\" key");
+  plat::SetSettingsFile(path_ + ".gone");
+  EXPECT_EQ(plat::MissingSettingNote("MediaRoot"),
+            "There is no settings file \"" + path_ + ".gone\" in " + plat::WorkingFolder() + " to set \"MediaRoot\"");
+  EXPECT_EQ(plat::WorkingFolder().front(), '/');
+}
+
 TEST_F(SettingsTest, MissingFileFindsNothing) {
   plat::SetSettingsFile(path_ + ".absent");
   std::string value = "untouched";

@@ -100,7 +100,8 @@ TEST_F(Md3Reader, LoadAddsMeshesAndReportsTheReadersResult) {
   EXPECT_EQ(boxes[1].text, "Unable to find the file: data/dancer/none.dan!");
 }
 
-// Broken files: each is refused with the format box and leaves the model as it was.
+// Broken files: each is refused with the format box, which names the cause (a wrong ident or
+// version in the reader's own words), and leaves the model as it was.
 TEST_F(Md3Reader, BrokenFilesAreRefusedWholeWithoutReadingPastThem) {
   Bytes good = Md3File({SampleMesh(3)});
   auto patch32 = [](Bytes b, size_t at, int32_t v) {
@@ -113,23 +114,34 @@ TEST_F(Md3Reader, BrokenFilesAreRefusedWholeWithoutReadingPastThem) {
   const size_t mesh = 108 + 56;  // one header frame, no tags
   Md3MeshContents badIndex = SampleMesh(3);
   badIndex.triangles.push_back({0, 1, 3});
+  const Bytes two = Md3File({SampleMesh(3), SampleMesh(3)});
   struct Case {
     const char* what;
     Bytes file;
+    const char* cause;
   } cases[] = {
-      {"truncated", Bytes(good.begin(), good.end() - 5)},
-      {"header only", Bytes(good.begin(), good.begin() + 60)},
-      {"wrong ident", patch32(good, 0, 0x33504449 + 1)},
-      {"huge frame count", patch32(good, 76, 0x7FFFFFFF)},
-      {"negative tag count", patch32(good, 80, -1)},
-      {"huge mesh count", patch32(good, 84, 1 << 30)},
-      {"mesh vertex count past the file", patch32(good, mesh + 80, 1 << 28)},
-      {"mesh triangle count past the file", patch32(good, mesh + 84, 1 << 28)},
-      {"triangle offset past the file", patch32(good, mesh + 88, 1 << 30)},
-      {"vertex offset negative", patch32(good, mesh + 100, -8)},
-      {"end offset below the header", patch32(Md3File({SampleMesh(3), SampleMesh(3)}), mesh + 104, 0)},
-      {"skins past the file", patch32(good, mesh + 76, 1 << 26)},
-      {"triangle names a missing vertex", Md3File({badIndex})},
+      {"truncated", Bytes(good.begin(), good.end() - 5), "mesh 1 of 1: 3 frames of 3 vertices do not fit the file"},
+      {"header only", Bytes(good.begin(), good.begin() + 60), "the file ends inside its 108-byte header"},
+      {"wrong ident", patch32(good, 0, 0x33504449 + 1), "Version not 15"},
+      {"version 14", patch32(good, 4, 14), "Version not 15"},
+      {"huge frame count", patch32(good, 76, 0x7FFFFFFF), "2147483647 frames do not fit the file"},
+      {"negative tag count", patch32(good, 80, -1), "a tag count of -1"},
+      {"tags past the file", patch32(good, 80, 1000), "1000 tags in each of 1 frames do not fit the file"},
+      {"negative mesh count", patch32(good, 84, -2), "a mesh count of -2"},
+      {"huge mesh count", patch32(good, 84, 1 << 30), "1073741824 meshes do not fit the file"},
+      {"negative mesh frame count", patch32(good, mesh + 72, -1), "mesh 1 of 1: a frame count of -1"},
+      {"mesh vertex count past the file", patch32(good, mesh + 80, 1 << 28),
+       "mesh 1 of 1: 268435456 texture coordinates do not fit the file"},
+      {"mesh triangle count past the file", patch32(good, mesh + 84, 1 << 28),
+       "mesh 1 of 1: 268435456 triangles do not fit the file"},
+      {"triangle offset past the file", patch32(good, mesh + 88, 1 << 30),
+       "mesh 1 of 1: the triangle block starts past the end of the file"},
+      {"vertex offset negative", patch32(good, mesh + 100, -8), "mesh 1 of 1: a negative block offset"},
+      {"end offset below the header", patch32(two, mesh + 104, 0), "mesh 1 of 2: end offset 0 lies inside its header"},
+      {"next mesh past the file", patch32(two, mesh + 104, 1 << 30),
+       "mesh 2 of 2 starts at 1073741988, past the end of the file"},
+      {"skins past the file", patch32(good, mesh + 76, 1 << 26), "mesh 1 of 1: 67108864 skins do not fit the file"},
+      {"triangle names a missing vertex", Md3File({badIndex}), "mesh 1 of 1: triangle 3 names vertex 3 of 3"},
   };
   for (const Case& c : cases) {
     plat::ClearCapturedMessageBoxes();
@@ -144,7 +156,8 @@ TEST_F(Md3Reader, BrokenFilesAreRefusedWholeWithoutReadingPastThem) {
     EXPECT_EQ(data.frameCounts.size(), 1u) << c.what;
     auto boxes = plat::CapturedMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u) << c.what;
-    EXPECT_EQ(boxes[0].text, "Invalid file format (Version not 15): bad.dan!") << c.what;
+    EXPECT_EQ(boxes[0].caption, "Error") << c.what;
+    EXPECT_EQ(boxes[0].text, std::string("Invalid file format (") + c.cause + "): bad.dan!") << c.what;
   }
 }
 

@@ -101,9 +101,11 @@ TEST_F(InputTest, CursorStaysOnTheScreenWithYUp) {
 
 TEST_F(InputTest, ButtonEdgesPerPoll) {
   EXPECT_EQ(MouseButtons[0], InputReleased);
-  // A click inside one poll is not seen.
+  // A click inside one poll (a quick tap) is seen for that poll, and the button is up at the next.
   plat::InjectMouseButton(0, true);
   plat::InjectMouseButton(0, false);
+  PollMouse();
+  EXPECT_TRUE(MouseButtonPressed(0));
   PollMouse();
   EXPECT_EQ(MouseButtons[0], InputReleased);
 
@@ -122,6 +124,38 @@ TEST_F(InputTest, ButtonEdgesPerPoll) {
   EXPECT_TRUE(ConsumeMouseButton(0));
   EXPECT_FALSE(MouseButtonPressed(0));
   EXPECT_TRUE(MouseButtonHeld(0));
+}
+
+// The left button's state after each poll, for the device events that came before each poll.
+TEST_F(InputTest, APressSeenInAPollCountsWhateverFollowedItInThatPoll) {
+  enum Ev { Down, Up };
+  const struct {
+    const char* what;
+    std::vector<std::vector<Ev>> polls;  // events before each poll
+    std::vector<uint16_t> states;        // the left button after each poll
+    bool consumedAtFirstPoll = false;    // a screen takes the click (as the video vault does)
+  } cases[] = {
+      {"a tap", {{Down, Up}, {}, {}}, {InputPressed, InputReleased, InputReleased}},
+      {"a tap taken by a screen", {{Down, Up}, {}}, {InputHeld, InputReleased}, true},
+      {"two taps in one poll", {{Down, Up, Down, Up}, {}}, {InputPressed, InputReleased}},
+      {"a tap, then a press held", {{Down, Up, Down}, {}, {Up}}, {InputPressed, InputHeld, InputReleased}},
+      {"a tap in the next poll", {{Down, Up}, {Down, Up}, {}}, {InputPressed, InputPressed, InputReleased}},
+      {"a held button let go and tapped", {{Down}, {}, {Up, Down, Up}, {}},
+       {InputPressed, InputHeld, InputPressed, InputReleased}},
+      {"a press held across polls", {{Down}, {}, {Up}}, {InputPressed, InputHeld, InputReleased}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(InitDirectInput());
+    plat::ResetInjectedInput();
+    for (size_t poll = 0; poll < c.polls.size(); ++poll) {
+      for (Ev ev : c.polls[poll]) plat::InjectMouseButton(0, ev == Down);
+      PollMouse();
+      if (c.consumedAtFirstPoll && poll == 0) ConsumeMouseButton(0);
+      EXPECT_EQ(MouseButtons[0], c.states[poll]) << "after poll " << poll;
+      EXPECT_EQ(MouseButtons[1], InputReleased) << "the right button is not touched";
+    }
+  }
 }
 
 // Motion that turns back and forth is never joined, so it fills the device buffer.
