@@ -252,13 +252,24 @@ bool EncodeJpeg(const Picture& p, Bytes* out) {
 }  // namespace
 
 Picture MakeLabelPicture(int width, int height, const std::string& label) {
+  return MakeShadedLabelPicture(width, height, label, 0.0f, nullptr);
+}
+
+Picture MakeShadedLabelPicture(int width, int height, const std::string& label, float shade, const uint8_t* edgeRgb) {
   Picture p;
   p.width = width;
   p.height = height;
   p.rgba.assign(static_cast<size_t>(width) * height * 4, 255);
-  const Colour fill = LabelColour(label);
-  const Colour edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2), static_cast<uint8_t>(fill.b / 2)};
-  const int border = std::max(1, std::min(width, height) / 32);
+  Colour fill = LabelColour(label);
+  auto toward = [shade](uint8_t c) {
+    const float target = shade > 0 ? 255.0f : 0.0f, k = std::min(1.0f, std::fabs(shade));
+    return static_cast<uint8_t>(std::lround(c + (target - c) * k));
+  };
+  fill = {toward(fill.r), toward(fill.g), toward(fill.b)};
+  const Colour edge = edgeRgb ? Colour{edgeRgb[0], edgeRgb[1], edgeRgb[2]}
+                              : Colour{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
+                                       static_cast<uint8_t>(fill.b / 2)};
+  const int border = edgeRgb ? std::max(2, std::min(width, height) / 10) : std::max(1, std::min(width, height) / 32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
