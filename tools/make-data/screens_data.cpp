@@ -70,6 +70,20 @@ bool WriteCursor(const Target& target, const char* gamePath) {
   return WritePicture(GameFilePath(target.root, gamePath), p);
 }
 
+// The loading dots (BMP, so without transparency): a white disc on a dark square.
+bool WriteDot(const Target& target, const char* gamePath) {
+  Picture p = ClearPicture(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const float dx = x - 7.5f, dy = y - 7.5f;
+      uint8_t* px = &p.rgba[(static_cast<size_t>(y) * 16 + x) * 4];
+      const uint8_t v = dx * dx + dy * dy <= 30.0f ? 255 : 30;
+      px[0] = px[1] = px[2] = v;
+      px[3] = 255;
+    }
+  return WritePicture(GameFilePath(target.root, gamePath), p);
+}
+
 bool WriteScreen(const Target& target, const ScreenPictures& s, std::set<std::string>* written) {
   bool ok = true;
   for (int id = 0; id < s.count; ++id) {
@@ -83,6 +97,8 @@ bool WriteScreen(const Target& target, const ScreenPictures& s, std::set<std::st
     if (button == s.buttonObjects.end() && !IsBackground(row) && !written->insert(name).second) continue;
     if (name.find("cursor") != std::string::npos) {
       ok = WriteCursor(target, row.fileName) && ok;
+    } else if (name.find("//dot") != std::string::npos) {
+      ok = WriteDot(target, row.fileName) && ok;
     } else if (button != s.buttonObjects.end()) {
       ok = WriteButtonPicture(target, row, button->second) && ok;
     } else if (plain != s.plainPictures.end()) {
