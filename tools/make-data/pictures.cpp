@@ -283,6 +283,20 @@ Picture MakeShadedLabelPicture(int width, int height, const std::string& label, 
   return p;
 }
 
+Picture MakeTextPicture(int width, int height, const std::string& text) {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  DrawLabel(p, text, Colour{255, 255, 255});  // white on black; the black shadow stays black
+  for (size_t i = 0; i < p.rgba.size(); i += 4) {
+    const uint8_t ink = std::max({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
+    p.rgba[i] = p.rgba[i + 1] = p.rgba[i + 2] = 255;
+    p.rgba[i + 3] = ink;
+  }
+  return p;
+}
+
 bool WritePicture(const std::string& path, const Picture& picture) {
   const std::string ext = LowerExtension(path);
   if (picture.width < 1 || picture.height < 1 || picture.width > MaxSide || picture.height > MaxSide ||
