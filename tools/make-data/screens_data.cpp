@@ -272,6 +272,8 @@ ScreenPictures SongChooserPictures() {
             SongChooserHoverRanges[SongLoadDanceItem].last, ButtonLook::Roll);
   AddButton(s, SongLoadDanceBox, "Load dance", SongLoadDancePress.first, SongLoadDancePress.last, ButtonLook::Press);
   s.hotspots = {{SongExitClickBox, "Exit"}, {SongLoadDanceBox, "Load dance"}};
+  // The chooser's words along the bottom (its picture stands at (148, 5)).
+  s.buttonObjects[5] = {{150, 600, 8, 30}, "Click a song to dance to it", ButtonLook::Plain};
   for (const FreePlaySong& song : FreePlaySongs)
     s.hotspots.push_back({{SongColumn.first, SongColumn.last, song.bottom, song.top}, BaseName(song.file)});
   return s;
