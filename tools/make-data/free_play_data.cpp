@@ -117,8 +117,9 @@ std::string KeysOf(int move) {
 constexpr int SideBarWidth = 160, SideBarHeight = 440, MovesPerTab = 8;
 
 bool WriteSideBar(const Target& target, int tab, const char* gamePath) {
-  Picture bar = MakeLabelPicture(SideBarWidth, SideBarHeight, "Moves " + std::to_string(tab));
+  Picture bar = MakeLabelPicture(SideBarWidth, SideBarHeight, "");
   const int rowHeight = SideBarHeight / (MovesPerTab + 1);
+  Paste(bar, MakeLabelPicture(SideBarWidth, rowHeight, "Moves " + std::to_string(tab)), 0, 0);  // the tab's title
   for (int i = 0; i < MovesPerTab; ++i) {
     const int move = FirstPlayableMove + (tab - 1) * MovesPerTab + i;
     if (move > LastPlayableMove) break;
