@@ -253,7 +253,12 @@ Picture RingBackdrop(const std::string& title, const RingButtons& b, bool exit) 
   DrawBox(p, TexelsOf(Backdrop, b.action), 0, 0, b.actionName);
   DrawBox(p, TexelsOf(Backdrop, b.right), 0, 0, ">");
   DrawBox(p, TexelsOf(Backdrop, b.left), 0, 0, "<");
-  if (exit) DrawBox(p, TexelsOf(Backdrop, VaultExitBox), 0, 0, "Exit");
+  // The exit's box is too low for readable letters at the backdrop's texels: its name is painted
+  // a little larger round it.
+  if (exit) {
+    const PixelBox& e = VaultExitBox;
+    DrawBox(p, TexelsOf(Backdrop, {e.left - 10, e.right + 10, e.bottom - 10, e.top + 14}), 0, 0, "Exit");
+  }
   return p;
 }
 
