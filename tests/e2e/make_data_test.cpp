@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/formats/jpeg.h"
 #include "render/formats/tga.h"
 #include "tables/gameplay_tables.h"
 #include "tests/support/paths.h"
@@ -83,6 +84,71 @@ TEST(MakeData, TheFiveLaneSymbolsShowInFiveColumns) {
       for (int b = a + 1; b < LaneCount; ++b)
         EXPECT_TRUE(columns[a].second < columns[b].first || columns[b].second < columns[a].first)
             << files[a] << " and " << files[b] << " overlap on screen";
+  }
+}
+
+// The backgrounds of the menu screens paint each control where the screen tests it (boxes as the
+// screens give them, whole pixels, y up): inside every box a good part of the picture differs
+// from the background's plain fill, sampled near its lower-left corner, where no control lies.
+TEST(MakeData, MenuBackgroundsPaintTheirControlsWhereTheScreensTestThem) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_backgrounds");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  struct Box {
+    int left, right, bottom, top;
+  };
+  struct Screen {
+    const char* file;
+    std::vector<Box> controls;
+  };
+  const Box yes = {363, 455, 326, 372}, no = {378, 442, 248, 294};
+  const std::vector<Screen> screens = {
+      // Load: back, load, delete, the two lists and their arrows.
+      {"data/zd_load.jpg",
+       {{706, 769, 548, 567}, {512, 605, 13, 49}, {622, 762, 13, 49}, {37, 739, 287, 449}, {37, 739, 62, 224},
+        {741, 764, 433, 449}, {741, 764, 281, 304}, {741, 764, 201, 229}, {741, 764, 51, 74}}},
+      // Save game and save dance: back, save, delete, the list, its arrows.
+      {"data/zd_savegame.jpg",
+       {{706, 769, 542, 572}, {503, 593, 142, 178}, {626, 764, 142, 178}, {37, 739, 287, 449}, {741, 764, 435, 450},
+        {741, 764, 287, 301}}},
+      {"data/zd_savedance.jpg",
+       {{706, 769, 542, 572}, {503, 593, 144, 178}, {626, 764, 144, 178}, {37, 739, 287, 449}, {741, 764, 435, 450},
+        {741, 764, 287, 301}}},
+      // Options: back and the three sliders' tracks, along their knobs' row (knob x 290 to 680).
+      {"data/zd_options.jpg", {{706, 769, 542, 572}, {300, 690, 442, 446}, {300, 690, 335, 339}, {300, 690, 235, 239}}},
+      // Help: back and the six areas.
+      {"data/zd_help.jpg",
+       {{706, 769, 536, 564}, {136, 243, 147, 171}, {169, 235, 371, 438}, {136, 239, 113, 135}, {140, 238, 204, 275},
+        {501, 621, 176, 365}, {332, 433, 204, 376}}},
+      // The quiz: its intro's start and exit, the questions' four answers.
+      {"data/zd_quiz_intro.jpg", {{354, 475, 181, 218}, {706, 769, 537, 564}}},
+      {"data/zd_quiz.jpg", {{73, 595, 335, 381}, {73, 595, 276, 321}, {73, 595, 214, 262}, {73, 595, 153, 199}}},
+      // The questions of the load and save screens: Yes and No.
+      {"data/delete_game.jpg", {yes, no}},
+      {"data/delete_dance.jpg", {yes, no}},
+      {"data/save_over_game.jpg", {yes, no}},
+      {"data/save_over_dance.jpg", {yes, no}},
+  };
+  for (const Screen& screen : screens) {
+    GLenum format = 0;
+    ImageRecord* image = LoadJPEG((game + "/" + screen.file).c_str(), &format);
+    ASSERT_NE(image, nullptr) << screen.file;
+    ASSERT_EQ(image->width, 800u);
+    ASSERT_EQ(image->height, 600u);
+    auto pixel = [&](int x, int y) { return &image->data[(static_cast<size_t>(599 - y) * 800 + x) * 3]; };
+    const uint8_t* plain = pixel(25, 25);
+    for (const Box& box : screen.controls) {
+      int differ = 0, all = 0;
+      for (int y = box.bottom + 2; y <= box.top - 2; ++y)
+        for (int x = box.left + 2; x <= box.right - 2; ++x, ++all) {
+          const uint8_t* p = pixel(x, y);
+          differ += std::abs(p[0] - plain[0]) + std::abs(p[1] - plain[1]) + std::abs(p[2] - plain[2]) > 60;
+        }
+      EXPECT_GT(differ * 4, all) << screen.file << ": nothing painted at x " << box.left << "-" << box.right << ", y "
+                                 << box.bottom << "-" << box.top;
+    }
+    delete[] image->data;
+    delete image;
   }
 }
 
