@@ -2,6 +2,7 @@
 // folder, and a second run that keeps every file the user put into the installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "render/formats/3ds.h"
 #include "render/formats/jpeg.h"
+#include "render/mesh.h"
 #include "render/formats/tga.h"
 #include "tables/gameplay_tables.h"
 #include "tests/support/paths.h"
@@ -149,6 +152,39 @@ TEST(MakeData, MenuBackgroundsPaintTheirControlsWhereTheScreensTestThem) {
     }
     delete[] image->data;
     delete image;
+  }
+}
+
+// The song movie is copied into the screen's texture top row first, so every stage's video
+// screen (the material of "SCREEN1.TGA") maps the texture's first row to its upper edge; the
+// stills shown there instead are stored to match.
+TEST(MakeData, EveryStagesVideoScreenShowsTheTexturesFirstRowAtItsTop) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_stages");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  for (const char* stage : {"data/Stage1-14.3ds", "data/Kett-Stage05.3ds", "data/practice08.3ds"}) {
+    const std::string bytes = Slurp(game + "/" + stage);
+    ASSERT_FALSE(bytes.empty()) << stage;
+    Model3ds model;
+    SceneLoader3ds loader;
+    ASSERT_TRUE(loader.ImportBytes(&model, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), stage));
+    int screens = 0;
+    for (const MeshObject& mesh : model.objects) {
+      if (mesh.materialIndex < 0 || mesh.materialIndex >= static_cast<int>(model.materials.size())) continue;
+      if (std::string(model.materials[mesh.materialIndex].mapFile) != "SCREEN1.TGA") continue;
+      ++screens;
+      float low = 1e9f, high = -1e9f;
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        low = std::min(low, mesh.vertices[i * 3 + 1]);
+        high = std::max(high, mesh.vertices[i * 3 + 1]);
+      }
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        const float height = mesh.vertices[i * 3 + 1], v = mesh.texCoords[i * 2 + 1];
+        if (height == high) EXPECT_EQ(v, 0.0f) << stage << ": the screen's upper edge";
+        if (height == low) EXPECT_EQ(v, 1.0f) << stage << ": the screen's lower edge";
+      }
+    }
+    EXPECT_EQ(screens, 1) << stage;
   }
 }
 
