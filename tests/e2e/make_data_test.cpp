@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/formats/3ds.h"
+#include "render/formats/gym.h"
 #include "render/formats/jpeg.h"
 #include "render/mesh.h"
 #include "render/formats/tga.h"
@@ -185,6 +186,46 @@ TEST(MakeData, EveryStagesVideoScreenShowsTheTexturesFirstRowAtItsTop) {
       }
     }
     EXPECT_EQ(screens, 1) << stage;
+  }
+}
+
+// Free play's chosen tab is plain to see: its highlight (under the decoration) fills the tab,
+// and the decoration over the tabs (standing at (0, -150)) is clear inside each tab's frame.
+TEST(MakeData, TheChosenMoveListTabShowsFilled) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_tabs");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  GLenum format = 0;
+  ImageRecord* decoration = LoadGymImage((game + "/data/fp_left_top_elements.gym").c_str(), &format);
+  ASSERT_NE(decoration, nullptr);
+  ASSERT_EQ(format, static_cast<GLenum>(GL_RGBA));
+  struct Tab {
+    int left, right, bottom, top;
+  };
+  const Tab tabs[8] = {{2, 40, 543, 559},  {42, 80, 543, 559},  {82, 120, 543, 559},  {122, 160, 543, 559},
+                       {2, 40, 526, 542},  {42, 80, 526, 542},  {82, 120, 526, 542},  {122, 160, 526, 542}};
+  for (const Tab& tab : tabs) {
+    int clear = 0, all = 0;
+    for (int y = tab.bottom + 3; y <= tab.top - 3; ++y)  // rows bottom first, as the file keeps them
+      for (int x = tab.left + 3; x <= tab.right - 3; ++x, ++all)
+        clear += decoration->data[(static_cast<size_t>(y + 150) * decoration->width + x) * 4 + 3] < 128;
+    EXPECT_GT(clear * 2, all) << "the decoration covers the tab at x " << tab.left;
+  }
+  delete[] decoration->data;
+  delete decoration;
+  for (int n = 1; n <= 8; ++n) {
+    const std::string path = game + "/data/tab" + std::to_string(n) + "-rl.tga";
+    ImageRecord* highlight = LoadTGA(path.c_str(), &format);
+    ASSERT_NE(highlight, nullptr) << path;
+    EXPECT_GE(highlight->width, 38u);
+    EXPECT_GE(highlight->height, 17u);
+    int opaque = 0;
+    const int channels = format == GL_RGBA ? 4 : 3;
+    for (uint32_t i = 0; i < highlight->width * highlight->height; ++i)
+      opaque += channels == 3 || highlight->data[i * 4 + 3] == 255;
+    EXPECT_EQ(opaque, static_cast<int>(highlight->width * highlight->height)) << path;
+    delete[] highlight->data;
+    delete highlight;
   }
 }
 
