@@ -181,8 +181,12 @@ TEST(MakeData, EveryStagesVideoScreenShowsTheTexturesFirstRowAtItsTop) {
       }
       for (int i = 0; i < mesh.vertexCount; ++i) {
         const float height = mesh.vertices[i * 3 + 1], v = mesh.texCoords[i * 2 + 1];
-        if (height == high) EXPECT_EQ(v, 0.0f) << stage << ": the screen's upper edge";
-        if (height == low) EXPECT_EQ(v, 1.0f) << stage << ": the screen's lower edge";
+        if (height == high) {
+          EXPECT_EQ(v, 0.0f) << stage << ": the screen's upper edge";
+        }
+        if (height == low) {
+          EXPECT_EQ(v, 1.0f) << stage << ": the screen's lower edge";
+        }
       }
     }
     EXPECT_EQ(screens, 1) << stage;
