@@ -2,7 +2,8 @@
 // free-play intro and song chooser states: every picture their scene tables name, and the voice
 // clips they play. A screen's background shows each of its buttons as a labelled box where the
 // button's hit box lies, so a player finds the buttons before any roll-over picture appears;
-// each roll-over and press picture is clear but for a labelled box over the same place.
+// each roll-over and press picture is clear but for the button's own words over the same place,
+// lit or pressed. A picture several screens share is named by what it is.
 #include <algorithm>
 #include <cstdio>
 #include <map>
