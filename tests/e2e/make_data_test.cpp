@@ -2,6 +2,7 @@
 // folder, and a second run that keeps every file the user put into the installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "render/formats/3ds.h"
+#include "render/formats/gym.h"
+#include "render/formats/jpeg.h"
+#include "render/mesh.h"
 #include "render/formats/tga.h"
 #include "tables/gameplay_tables.h"
 #include "tests/support/paths.h"
@@ -159,6 +164,148 @@ TEST(MakeData, TheFiveLaneSymbolsShowInFiveColumns) {
       for (int b = a + 1; b < LaneCount; ++b)
         EXPECT_TRUE(columns[a].second < columns[b].first || columns[b].second < columns[a].first)
             << files[a] << " and " << files[b] << " overlap on screen";
+  }
+}
+
+// The backgrounds of the menu screens paint each control where the screen tests it (boxes as the
+// screens give them, whole pixels, y up): inside every box a good part of the picture differs
+// from the background's plain fill, sampled near its lower-left corner, where no control lies.
+TEST(MakeData, MenuBackgroundsPaintTheirControlsWhereTheScreensTestThem) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_backgrounds");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  struct Box {
+    int left, right, bottom, top;
+  };
+  struct Screen {
+    const char* file;
+    std::vector<Box> controls;
+  };
+  const Box yes = {363, 455, 326, 372}, no = {378, 442, 248, 294};
+  const std::vector<Screen> screens = {
+      // Load: back, load, delete, the two lists and their arrows.
+      {"data/zd_load.jpg",
+       {{706, 769, 548, 567}, {512, 605, 13, 49}, {622, 762, 13, 49}, {37, 739, 287, 449}, {37, 739, 62, 224},
+        {741, 764, 433, 449}, {741, 764, 281, 304}, {741, 764, 201, 229}, {741, 764, 51, 74}}},
+      // Save game and save dance: back, save, delete, the list, its arrows.
+      {"data/zd_savegame.jpg",
+       {{706, 769, 542, 572}, {503, 593, 142, 178}, {626, 764, 142, 178}, {37, 739, 287, 449}, {741, 764, 435, 450},
+        {741, 764, 287, 301}}},
+      {"data/zd_savedance.jpg",
+       {{706, 769, 542, 572}, {503, 593, 144, 178}, {626, 764, 144, 178}, {37, 739, 287, 449}, {741, 764, 435, 450},
+        {741, 764, 287, 301}}},
+      // Options: back and the three sliders' tracks, along their knobs' row (knob x 290 to 680).
+      {"data/zd_options.jpg", {{706, 769, 542, 572}, {300, 690, 442, 446}, {300, 690, 335, 339}, {300, 690, 235, 239}}},
+      // Help: back and the six areas.
+      {"data/zd_help.jpg",
+       {{706, 769, 536, 564}, {136, 243, 147, 171}, {169, 235, 371, 438}, {136, 239, 113, 135}, {140, 238, 204, 275},
+        {501, 621, 176, 365}, {332, 433, 204, 376}}},
+      // The quiz: its intro's start and exit, the questions' four answers.
+      {"data/zd_quiz_intro.jpg", {{354, 475, 181, 218}, {706, 769, 537, 564}}},
+      {"data/zd_quiz.jpg", {{73, 595, 335, 381}, {73, 595, 276, 321}, {73, 595, 214, 262}, {73, 595, 153, 199}}},
+      // The questions of the load and save screens: Yes and No.
+      {"data/delete_game.jpg", {yes, no}},
+      {"data/delete_dance.jpg", {yes, no}},
+      {"data/save_over_game.jpg", {yes, no}},
+      {"data/save_over_dance.jpg", {yes, no}},
+  };
+  for (const Screen& screen : screens) {
+    GLenum format = 0;
+    ImageRecord* image = LoadJPEG((game + "/" + screen.file).c_str(), &format);
+    ASSERT_NE(image, nullptr) << screen.file;
+    ASSERT_EQ(image->width, 800u);
+    ASSERT_EQ(image->height, 600u);
+    auto pixel = [&](int x, int y) { return &image->data[(static_cast<size_t>(599 - y) * 800 + x) * 3]; };
+    const uint8_t* plain = pixel(25, 25);
+    for (const Box& box : screen.controls) {
+      int differ = 0, all = 0;
+      for (int y = box.bottom + 2; y <= box.top - 2; ++y)
+        for (int x = box.left + 2; x <= box.right - 2; ++x, ++all) {
+          const uint8_t* p = pixel(x, y);
+          differ += std::abs(p[0] - plain[0]) + std::abs(p[1] - plain[1]) + std::abs(p[2] - plain[2]) > 60;
+        }
+      EXPECT_GT(differ * 4, all) << screen.file << ": nothing painted at x " << box.left << "-" << box.right << ", y "
+                                 << box.bottom << "-" << box.top;
+    }
+    delete[] image->data;
+    delete image;
+  }
+}
+
+// The song movie is copied into the screen's texture top row first, so every stage's video
+// screen (the material of "SCREEN1.TGA") maps the texture's first row to its upper edge; the
+// stills shown there instead are stored to match.
+TEST(MakeData, EveryStagesVideoScreenShowsTheTexturesFirstRowAtItsTop) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_stages");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  for (const char* stage : {"data/Stage1-14.3ds", "data/Kett-Stage05.3ds", "data/practice08.3ds"}) {
+    const std::string bytes = Slurp(game + "/" + stage);
+    ASSERT_FALSE(bytes.empty()) << stage;
+    Model3ds model;
+    SceneLoader3ds loader;
+    ASSERT_TRUE(loader.ImportBytes(&model, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), stage));
+    int screens = 0;
+    for (const MeshObject& mesh : model.objects) {
+      if (mesh.materialIndex < 0 || mesh.materialIndex >= static_cast<int>(model.materials.size())) continue;
+      if (std::string(model.materials[mesh.materialIndex].mapFile) != "SCREEN1.TGA") continue;
+      ++screens;
+      float low = 1e9f, high = -1e9f;
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        low = std::min(low, mesh.vertices[i * 3 + 1]);
+        high = std::max(high, mesh.vertices[i * 3 + 1]);
+      }
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        const float height = mesh.vertices[i * 3 + 1], v = mesh.texCoords[i * 2 + 1];
+        if (height == high) {
+          EXPECT_EQ(v, 0.0f) << stage << ": the screen's upper edge";
+        }
+        if (height == low) {
+          EXPECT_EQ(v, 1.0f) << stage << ": the screen's lower edge";
+        }
+      }
+    }
+    EXPECT_EQ(screens, 1) << stage;
+  }
+}
+
+// Free play's chosen tab is plain to see: its highlight (under the decoration) fills the tab,
+// and the decoration over the tabs (standing at (0, -150)) is clear inside each tab's frame.
+TEST(MakeData, TheChosenMoveListTabShowsFilled) {
+  const std::string root = testsupport::FreshTempDir("e2e_make_data_tabs");
+  const std::string game = root + "/game";
+  ASSERT_EQ(MakeData(root, game), 0) << Slurp(root + "/make-data.log");
+  GLenum format = 0;
+  ImageRecord* decoration = LoadGymImage((game + "/data/fp_left_top_elements.gym").c_str(), &format);
+  ASSERT_NE(decoration, nullptr);
+  ASSERT_EQ(format, static_cast<GLenum>(GL_RGBA));
+  struct Tab {
+    int left, right, bottom, top;
+  };
+  const Tab tabs[8] = {{2, 40, 543, 559},  {42, 80, 543, 559},  {82, 120, 543, 559},  {122, 160, 543, 559},
+                       {2, 40, 526, 542},  {42, 80, 526, 542},  {82, 120, 526, 542},  {122, 160, 526, 542}};
+  for (const Tab& tab : tabs) {
+    int clear = 0, all = 0;
+    for (int y = tab.bottom + 3; y <= tab.top - 3; ++y)  // rows bottom first, as the file keeps them
+      for (int x = tab.left + 3; x <= tab.right - 3; ++x, ++all)
+        clear += decoration->data[(static_cast<size_t>(y + 150) * decoration->width + x) * 4 + 3] < 128;
+    EXPECT_GT(clear * 2, all) << "the decoration covers the tab at x " << tab.left;
+  }
+  delete[] decoration->data;
+  delete decoration;
+  for (int n = 1; n <= 8; ++n) {
+    const std::string path = game + "/data/tab" + std::to_string(n) + "-rl.tga";
+    ImageRecord* highlight = LoadTGA(path.c_str(), &format);
+    ASSERT_NE(highlight, nullptr) << path;
+    EXPECT_GE(highlight->width, 38u);
+    EXPECT_GE(highlight->height, 17u);
+    int opaque = 0;
+    const int channels = format == GL_RGBA ? 4 : 3;
+    for (uint32_t i = 0; i < highlight->width * highlight->height; ++i)
+      opaque += channels == 3 || highlight->data[i * 4 + 3] == 255;
+    EXPECT_EQ(opaque, static_cast<int>(highlight->width * highlight->height)) << path;
+    delete[] highlight->data;
+    delete highlight;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/display.h"
 #include "render/dancer_packs.h"
 #include "render/scene_objects.h"
+#include "render/sprites.h"
 #include "render/textures.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -469,3 +470,46 @@ TEST_F(DanceStateTest, DanceFrameShowsStageBothDancersAndTheLanes) {
 }
 
 }  // namespace
+
+// Each lane's symbol, put on the target line with every other symbol out of the way, shows there:
+// nothing drawn over the lanes (the meter, the target picture) hides it where it must be hit.
+TEST_F(DanceStateTest, EveryLanesSymbolShowsOnTheTargetLine) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int i = 0; i < 8; ++i) dancesession::Frame(dancesession::FrameDt);
+  struct Kept {
+    SpriteObject* sprite;
+    float x, y, z;
+    int visible;
+  };
+  std::vector<Kept> kept;
+  for (const LaneSprite& symbol : LaneSprites) {
+    SpriteObject* s = LaneSymbolSprite(symbol);
+    if (!s) continue;
+    kept.push_back({s, s->position.x, s->position.y, s->position.z, s->visible});
+    s->visible = 0;
+  }
+  const std::vector<uint8_t> none = Shot();
+  for (int lane = 0; lane < 5; ++lane) {
+    SpriteObject* s = nullptr;
+    for (const LaneSprite& symbol : LaneSprites)
+      if (symbol.lane == lane && (s = LaneSymbolSprite(symbol)) != nullptr) break;
+    ASSERT_NE(s, nullptr) << "lane " << lane << " has no symbol";
+    s->SetPosition(LaneSymbolX[lane], static_cast<float>(LaneTargetY[lane]), s->position.z);
+    s->visible = 1;
+    const std::vector<uint8_t> one = Shot();
+    s->visible = 0;
+    // The symbol's 32-pixel rows from the target line up, wherever in the lane picture it sits.
+    int shown = 0;
+    for (int y = LaneTargetLine; y < LaneTargetLine + 32; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const size_t i = (static_cast<size_t>(y) * 800 + x) * 4;
+        shown += one[i] != none[i] || one[i + 1] != none[i + 1] || one[i + 2] != none[i + 2];
+      }
+    EXPECT_GT(shown, 32 * 32 * 3 / 4) << "lane " << lane << ": most of its 32 x 32 symbol is hidden on the target line";
+  }
+  for (const Kept& k : kept) {
+    k.sprite->SetPosition(k.x, k.y, k.z);
+    k.sprite->visible = k.visible;
+  }
+}

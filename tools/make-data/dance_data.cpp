@@ -15,10 +15,6 @@ namespace {
 constexpr int MeterWidth = 64;
 constexpr int MeterHeight = 256;
 
-bool LanePicture(const Target& target, const char* gamePath, int width, int height) {
-  return WritePlaceholderPicture(GameFilePath(target.root, gamePath), width, height, BaseName(gamePath));
-}
-
 // The lane symbols' sprites stand at only three x places (Up, Down and Space share one), so, as
 // in the game's own pictures, each lane's symbol sits at its own place inside a wide transparent
 // picture: the five lanes then show side by side, Left, Up, Down, Right, Space, 46 pixels apart.
@@ -44,10 +40,43 @@ void LaneColour(const char* gamePath, uint8_t rgb[3]) {
   rgb[0] = rgb[1] = rgb[2] = 200;
 }
 
+}  // namespace
+
+int LaneColumnLeft(int lane) { return static_cast<int>(LaneSymbolX[LaneLeft]) + LaneScreenOrder[lane] * LaneColumnStep; }
+int LaneColumnWidth(int lane) { return lane == LaneSpace ? 2 * LaneSymbolSize : LaneSymbolSize; }
+
+namespace {
+
+// The meter picture of value n (0 to 10) stands at (0, 0) over the lanes' layer: a narrow gauge
+// left of the Left lane, clear everywhere else, so no lane symbol is hidden on its way down.
+constexpr int MeterGaugeLeft = 1, MeterGaugeRight = 5;
+
+bool MeterPicture(const Target& target, const char* gamePath, int value) {
+  Picture p;
+  p.width = MeterWidth;
+  p.height = MeterHeight;
+  p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
+  const int filled = MeterHeight * value / 10;
+  for (int row = 0; row < MeterHeight; ++row) {  // row 0 at the bottom
+    const bool tick = row % (MeterHeight / 10) == 0;
+    for (int x = MeterGaugeLeft - 1; x <= MeterGaugeRight + 1; ++x) {
+      uint8_t* px = &p.rgba[(static_cast<size_t>(MeterHeight - 1 - row) * p.width + x) * 4];
+      const bool edge = x < MeterGaugeLeft || x > MeterGaugeRight || tick;
+      // Red when low, green when the dance would pass (6 or more).
+      const bool lit = row < filled;
+      px[0] = edge ? 20 : lit ? (value >= 6 ? 40 : 220) : 50;
+      px[1] = edge ? 20 : lit ? (value >= 6 ? 210 : 60) : 50;
+      px[2] = edge ? 20 : lit ? 50 : 60;
+      px[3] = 255;
+    }
+  }
+  return WritePicture(GameFilePath(target.root, gamePath), p);
+}
+
 bool LaneSymbolPicture(const Target& target, const char* gamePath, int lane) {
-  const int left = static_cast<int>(LaneSymbolX[LaneLeft]) + LaneScreenOrder[lane] * LaneColumnStep;
+  const int left = LaneColumnLeft(lane);
   const int offset = left - static_cast<int>(LaneSymbolX[lane]);
-  const int symbolWidth = lane == LaneSpace ? 2 * LaneSymbolSize : LaneSymbolSize;
+  const int symbolWidth = LaneColumnWidth(lane);
   Picture picture;
   picture.width = LanePictureWidth;
   picture.height = LaneSymbolSize;
@@ -96,7 +125,8 @@ bool WriteDanceData(const Target& target) {
     for (int set = 0; set < LanePendingSetCount; ++set)
       ok = LaneSymbolPicture(target, LanePendingTextureFiles[set][lane], lane) && ok;
   }
-  for (const char* meter : MeterPictureFiles) ok = LanePicture(target, meter, MeterWidth, MeterHeight) && ok;
+  // Object 19 + n shows value n (its file is named meter(10 - n)).
+  for (int n = 0; n < MeterPictureCount; ++n) ok = MeterPicture(target, MeterPictureFiles[n], n) && ok;
 
   for (int pool = 0; pool < VoicePoolCount; ++pool)
     for (int i = 0; i < VoicePools[pool].count; ++i)

@@ -63,13 +63,21 @@ bool IsGym(const std::string& name) {
   return lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".gym") == 0;
 }
 
-// The lanes' target line: a frame where each lane's symbol sits when it is due.
-Picture TargetPicture(const std::string& label) {
+// The lanes' target line (over the symbols' layer): a frame round the place where each lane's
+// symbol sits when it is due, joined by a line that runs between them, never across a lane.
+Picture TargetPicture() {
   Picture p = Clear(256, 256);
-  Fill(p, 0, LaneTargetLine + 14, 150, 4, 255, 255, 255, 160);
-  for (int lane = 0; lane < LaneCount; ++lane)
-    Frame(p, static_cast<int>(LaneSymbolX[lane]) - 2, LaneTargetLine - 2, 36, 36, 2, 255, 255, 255);
-  Paste(p, MakeLabelPicture(140, 20, label), 4, LaneTargetLine - 28);
+  constexpr int Symbol = 32;
+  int lanes[LaneCount];
+  for (int lane = 0; lane < LaneCount; ++lane) lanes[lane] = lane;
+  std::sort(lanes, lanes + LaneCount, [](int a, int b) { return LaneColumnLeft(a) < LaneColumnLeft(b); });
+  int x = 0;
+  for (int lane : lanes) {
+    const int left = LaneColumnLeft(lane), width = LaneColumnWidth(lane);
+    Fill(p, x, LaneTargetLine + Symbol / 2 - 1, left - 3 - x, 2, 255, 255, 255, 200);
+    Frame(p, left - 3, LaneTargetLine - 3, width + 6, Symbol + 6, 2, 255, 255, 255);
+    x = left + width + 3;
+  }
   return p;
 }
 
@@ -123,7 +131,7 @@ Picture PictureForRow(int row, const std::string& name) {
     case 8: case 9: case 10: case 11: return LoadingLine(row - 8);
     case 13: case 14: case 15: case 16: return MakeLabelPicture(128, 128, label.substr(label.find('_') + 1));
     case 17: return Translucency(256, 512);
-    case 18: return TargetPicture(label);
+    case 18: return TargetPicture();
     case 30: return PauseMenuPicture();
     case 34: case 35: case 36: case 37: return HighlightPicture(row);
     case 38: return Translucency(256, 128);

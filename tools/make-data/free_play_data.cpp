@@ -10,6 +10,7 @@
 #include "tables/gameplay_tables.h"
 #include "tools/make-data/make_data.h"
 #include "tools/make-data/pictures.h"
+#include "tools/make-data/screen_pictures.h"
 #include "tools/make-data/sounds.h"
 
 namespace makedata {
@@ -32,59 +33,59 @@ const PictureSize Sizes[] = {
     {"fp_correct.tga", 256, 48, "MOVE FOUND"},
     {"no_such_move.tga", 256, 48, "NO SUCH MOVE"},
     {"fp_alpha.tga", 160, 46, "BEAT"},
-    {"replay_roll.tga", 128, 32, "Replay"},
-    {"replay_click.tga", 128, 32, "Replay!"},
-    {"save_dance_roll.tga", 256, 32, "Save dance"},
-    {"save_dance_click.tga", 256, 32, "Save dance!"},
-    {"load_dance_roll.tga", 256, 32, "Load dance"},
-    {"load_dance_click.tga", 256, 32, "Load dance!"},
-    {"back_to_lobby_roll.tga", 256, 32, "Back to hub"},
-    {"back_to_lobby_click.tga", 256, 32, "Back to hub!"},
-    {"return_to_freeplay_roll.gym", 512, 64, "Return to free play"},
-    {"return_to_freeplay_click.gym", 512, 64, "Return to free play!"},
     {"zd_loading.jpg", 800, 600, "Loading"},
     {"dot1.bmp", 16, 16, "."},
     {"dot2.bmp", 16, 16, "."},
     {"dot3.bmp", 16, 16, "."},
 };
 
-// Copies src into dst with its top-left corner at (left, top), rows counted from the top.
-void Paste(Picture& dst, const Picture& src, int left, int top) {
-  for (int y = 0; y < src.height; ++y) {
-    const int dy = top + y;
-    if (dy < 0 || dy >= dst.height) continue;
-    for (int x = 0; x < src.width; ++x) {
-      const int dx = left + x;
-      if (dx < 0 || dx >= dst.width) continue;
-      std::copy_n(&src.rgba[static_cast<size_t>(y * src.width + x) * 4], 4,
-                  &dst.rgba[static_cast<size_t>(dy * dst.width + dx) * 4]);
-    }
-  }
-}
-
 // A screen box as a label inside a picture whose lower-left corner stands at (px, py) on screen.
 void PasteBoxLabel(Picture& dst, int px, int py, const PixelBox& box, const std::string& label) {
-  const Picture l = MakeLabelPicture(box.right - box.left + 1, box.top - box.bottom + 1, label);
-  Paste(dst, l, box.left - px, dst.height - 1 - (box.top - py));
+  DrawBox(dst, box, static_cast<float>(px), static_cast<float>(py), label);
 }
 
-// The decoration over the left column: transparent but for the eight tabs' buttons, where the
-// tabs' click boxes are (the picture stands at (0, -150)).
+// The decoration over the left column (at (0, -150), over the tabs' layer): each tab's button is
+// a frame with its number, clear inside, so the highlight under it fills the tab that is chosen.
 bool WriteDecoration(const Target& target, const char* gamePath) {
-  Picture p;
-  p.width = 256;
-  p.height = 1024;
-  p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
-  for (int t = 0; t < FreePlayTabCount; ++t) PasteBoxLabel(p, 0, -150, FreePlayTabBoxes[t], std::to_string(t + 1));
+  Picture p = ClearPicture(256, 1024);
+  for (int t = 0; t < FreePlayTabCount; ++t) {
+    const PixelBox& box = FreePlayTabBoxes[t];
+    DrawFrame(p, {box.left + 1, box.right - 1, box.bottom + 1, box.top - 1}, 0, -150, 1, {230, 230, 240, 255});
+    const Picture number = MakeTextPicture(box.right - box.left + 1, box.top - box.bottom + 1, std::to_string(t + 1));
+    Paste(p, number, box.left, p.height - 1 - (box.top + 150));
+  }
   return WritePicture(GameFilePath(target.root, gamePath), p);
+}
+
+// The chosen tab's highlight (under the decoration's frame and number): a bright fill.
+bool WriteTabHighlight(const Target& target, const char* gamePath) {
+  Picture p = ClearPicture(38, 17);
+  FillBox(p, {0, 37, 0, 16}, 0, 0, {235, 95, 25, 255});
+  return WritePicture(GameFilePath(target.root, gamePath), p);
+}
+
+const char* const PauseButtonNames[FreePlayPauseButtonCount] = {"Save dance", "Load dance", "Back to hub", "Replay",
+                                                               "Return to free play"};
+
+// The pause menu's roll-over and click pictures: each shows its button's words over the button's
+// click box, where the pause menu moves it (its y by the table), and nothing elsewhere.
+struct PauseButtonPicture {
+  const FreePlayPauseButton* button;
+  bool click;
+};
+PauseButtonPicture PauseButtonOf(int id) {
+  for (const FreePlayPauseButton& b : FreePlayPauseButtons) {
+    if (b.rollObject == id) return {&b, false};
+    // A button without a click picture still names one, the row after its roll-over.
+    if (b.clickObject == id || (b.clickObject < 0 && b.rollObject + 1 == id)) return {&b, true};
+  }
+  return {nullptr, false};
 }
 
 // The pause menu's picture (at (144, 172)): each button's name inside its click box.
 bool WritePauseMenu(const Target& target, const char* gamePath) {
-  static const char* const Names[FreePlayPauseButtonCount] = {"Save dance", "Load dance", "Back to hub", "Replay",
-                                                              "Return to free play"};
   Picture p = MakeLabelPicture(512, 256, " ");
-  for (const FreePlayPauseButton& b : FreePlayPauseButtons) PasteBoxLabel(p, 144, 172, b.box, Names[b.action]);
+  for (const FreePlayPauseButton& b : FreePlayPauseButtons) PasteBoxLabel(p, 144, 172, b.box, PauseButtonNames[b.action]);
   return WritePicture(GameFilePath(target.root, gamePath), p);
 }
 
@@ -116,8 +117,9 @@ std::string KeysOf(int move) {
 constexpr int SideBarWidth = 160, SideBarHeight = 440, MovesPerTab = 8;
 
 bool WriteSideBar(const Target& target, int tab, const char* gamePath) {
-  Picture bar = MakeLabelPicture(SideBarWidth, SideBarHeight, "Moves " + std::to_string(tab));
+  Picture bar = MakeLabelPicture(SideBarWidth, SideBarHeight, "");
   const int rowHeight = SideBarHeight / (MovesPerTab + 1);
+  Paste(bar, MakeLabelPicture(SideBarWidth, rowHeight, "Moves " + std::to_string(tab)), 0, 0);  // the tab's title
   for (int i = 0; i < MovesPerTab; ++i) {
     const int move = FirstPlayableMove + (tab - 1) * MovesPerTab + i;
     if (move > LastPlayableMove) break;
@@ -152,7 +154,8 @@ bool WriteFloorTexture(const Target& target) {
 bool WriteFreePlayData(const Target& target) {
   BuildMoveTables();
   bool ok = WriteFloorTexture(target);
-  for (const ObjectDescriptor& row : FreePlayScene[0]) {
+  for (int id = 0; id < FreePlaySceneRows; ++id) {
+    const ObjectDescriptor& row = FreePlayScene[0][id];
     if (!row.fileName || row.kind != KindSprite) continue;
     const char* name = FileName(row.fileName);
     if (std::strncmp(name, "sideBar", 7) == 0) {
@@ -167,8 +170,20 @@ bool WriteFreePlayData(const Target& target) {
       ok = WritePauseMenu(target, row.fileName) && ok;
       continue;
     }
-    if (std::strncmp(name, "tab", 3) == 0) {  // tab1-rl.tga: the highlight over tab n's box
-      ok = WritePlaceholderPicture(GameFilePath(target.root, row.fileName), 38, 17, std::string(1, name[3])) && ok;
+    if (std::strncmp(name, "tab", 3) == 0) {  // tab1-rl.tga: the highlight under tab n's box
+      ok = WriteTabHighlight(target, row.fileName) && ok;
+      continue;
+    }
+    if (const PauseButtonPicture button = PauseButtonOf(id); button.button) {
+      const FreePlayPauseButton& b = *button.button;
+      const float y = button.click && b.clickObject >= 0 ? b.clickY : b.rollY;
+      // A picture placed above its box's bottom (Replay's click) shows the box raised to it.
+      const int raise = std::max(0, static_cast<int>(y) - b.box.bottom);
+      const PixelBox box = {b.box.left, b.box.right, b.box.bottom + raise, b.box.top + raise};
+      ok = WritePicture(GameFilePath(target.root, row.fileName),
+                        ButtonPicture(box, row.x, y, PauseButtonNames[b.action],
+                                      button.click ? ButtonLook::Press : ButtonLook::Roll)) &&
+           ok;
       continue;
     }
     int width = 64, height = 64;

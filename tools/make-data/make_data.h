@@ -26,6 +26,11 @@ bool WriteFreePlayData(const Target& target);    // the free-play stage, its mov
 bool WriteSideScreensData(const Target& target);  // quiz, options, help, chooser, vault
 bool WriteDanceSceneData(const Target& target);
 
+// Where each lane's symbol shows on screen (the lane pictures carry it at its own column): the
+// left x and the width, in pixels.
+int LaneColumnLeft(int lane);
+int LaneColumnWidth(int lane);
+
 // Helpers shared by the writers.
 // True when a file is already at path, under any spelling of its name that the game would find:
 // the writers never replace a file, so a picture or clip the user put into the installation

@@ -70,11 +70,15 @@ struct StageMesh {
   std::vector<std::array<uint16_t, 3>> faces;
 };
 
-// Corners counter-clockwise as seen from the side that shows.
-void AddQuad(StageMesh& m, V3 a, V3 b, V3 c, V3 d) {
+// Corners counter-clockwise as seen from the side that shows, from the lower left. A picture's
+// first row maps to its lower edge (the image readers keep the bottom row first), unless
+// topRowFirst: the song movie is copied into its texture top row first, so the video screen's
+// quads map the texture's first row to their upper edge.
+void AddQuad(StageMesh& m, V3 a, V3 b, V3 c, V3 d, bool topRowFirst = false) {
   uint16_t base = static_cast<uint16_t>(m.vertices.size());
   for (V3 v : {a, b, c, d}) m.vertices.push_back(v);
-  for (auto uv : {std::array<float, 2>{0, 0}, {1, 0}, {1, 1}, {0, 1}}) m.uv.push_back(uv);
+  const float low = topRowFirst ? 1.0f : 0.0f, high = topRowFirst ? 0.0f : 1.0f;
+  for (auto uv : {std::array<float, 2>{0, low}, {1, low}, {1, high}, {0, high}}) m.uv.push_back(uv);
   m.faces.push_back({base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2)});
   m.faces.push_back({base, static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3)});
 }
@@ -167,7 +171,7 @@ Bytes ConcertStage(std::vector<std::string>* maps) {
   *maps = {"SCREEN1.TGA", "TILE-2.TGA", "wall.tga", "truss.tga", "crowd.tga", "TOLEDIT2.TGA"};
   std::vector<StageMesh> m;
   m.push_back(Mesh("screen", 0));
-  AddQuad(m.back(), {-6, 2, -14}, {6, 2, -14}, {6, 9, -14}, {-6, 9, -14});
+  AddQuad(m.back(), {-6, 2, -14}, {6, 2, -14}, {6, 9, -14}, {-6, 9, -14}, true);
   m.push_back(Mesh("hidden1", 2));
   AddBox(m.back(), {-0.5f, -3, -0.5f}, {0.5f, -2, 0.5f});
   m.push_back(Mesh("floor", 1));
@@ -206,7 +210,7 @@ Bytes AuditionStage(std::vector<std::string>* maps) {
   m.push_back(Mesh("backwall", 1));
   AddQuad(m.back(), {-16, 0, -12}, {16, 0, -12}, {16, 12, -12}, {-16, 12, -12});
   m.push_back(Mesh("screen", 4));
-  AddQuad(m.back(), {-5, 2.5f, -11.8f}, {5, 2.5f, -11.8f}, {5, 8.5f, -11.8f}, {-5, 8.5f, -11.8f});
+  AddQuad(m.back(), {-5, 2.5f, -11.8f}, {5, 2.5f, -11.8f}, {5, 8.5f, -11.8f}, {-5, 8.5f, -11.8f}, true);
   m.push_back(Mesh("pillars", 2));
   AddBox(m.back(), {-11, 0, -10}, {-9, 10, -8});
   AddBox(m.back(), {9, 0, -10}, {11, 10, -8});
@@ -224,7 +228,7 @@ Bytes PracticeStage(std::vector<std::string>* maps) {
   m.push_back(Mesh("floor", 1));
   AddQuad(m.back(), {-16, 0.02f, 26}, {16, 0.02f, 26}, {16, 0.02f, -14}, {-16, 0.02f, -14});
   m.push_back(Mesh("mirror", 2));
-  AddQuad(m.back(), {-8, 1.5f, -13.9f}, {8, 1.5f, -13.9f}, {8, 8, -13.9f}, {-8, 8, -13.9f});
+  AddQuad(m.back(), {-8, 1.5f, -13.9f}, {8, 1.5f, -13.9f}, {8, 8, -13.9f}, {-8, 8, -13.9f}, true);
   m.push_back(Mesh("barre", 3));
   AddBox(m.back(), {-12, 2.5f, -13.5f}, {12, 2.8f, -13.2f});
   return StageFile(*maps, m, 180.0f);
@@ -524,9 +528,20 @@ bool WriteStageAndDancerData(const Target& target) {
     for (const std::string& map : maps)
       for (int mode = 0; mode < 9; ++mode) pictures.insert(SceneTextureName(map.c_str(), mode));
   }
+  // The pictures shown on the video screen in place of the song movie (slow machines, the
+  // practice studio) lie on the screen's top-row-first quads, so they are stored upside down
+  // and stand upright there.
+  std::set<std::string> screenPictures;
+  for (int mode = 0; mode < 9; ++mode) screenPictures.insert(SceneTextureName("SCREEN1.TGA", mode));
   for (const std::string& name : pictures) {
     std::string label = name.substr(0, name.find('.'));
-    ok = WritePlaceholderPicture(JoinPath(target.root, "data/" + name), 128, 128, label) && ok;
+    Picture p = MakeLabelPicture(128, 128, label);
+    if (screenPictures.count(name)) {
+      for (int y = 0; y < p.height / 2; ++y)
+        std::swap_ranges(p.rgba.begin() + y * p.width * 4, p.rgba.begin() + (y + 1) * p.width * 4,
+                         p.rgba.begin() + (p.height - 1 - y) * p.width * 4);
+    }
+    ok = WritePicture(JoinPath(target.root, "data/" + name), p) && ok;
   }
   // Loiter dancers, under the media root: rows 9, 10 and 11 are characters 0, 1 and 3.
   const int loiterCharacters[][2] = {{9, 0}, {10, 1}, {11, 3}};

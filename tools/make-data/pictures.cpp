@@ -252,13 +252,24 @@ bool EncodeJpeg(const Picture& p, Bytes* out) {
 }  // namespace
 
 Picture MakeLabelPicture(int width, int height, const std::string& label) {
+  return MakeShadedLabelPicture(width, height, label, 0.0f, nullptr);
+}
+
+Picture MakeShadedLabelPicture(int width, int height, const std::string& label, float shade, const uint8_t* edgeRgb) {
   Picture p;
   p.width = width;
   p.height = height;
   p.rgba.assign(static_cast<size_t>(width) * height * 4, 255);
-  const Colour fill = LabelColour(label);
-  const Colour edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2), static_cast<uint8_t>(fill.b / 2)};
-  const int border = std::max(1, std::min(width, height) / 32);
+  Colour fill = LabelColour(label);
+  auto toward = [shade](uint8_t c) {
+    const float target = shade > 0 ? 255.0f : 0.0f, k = std::min(1.0f, std::fabs(shade));
+    return static_cast<uint8_t>(std::lround(c + (target - c) * k));
+  };
+  fill = {toward(fill.r), toward(fill.g), toward(fill.b)};
+  const Colour edge = edgeRgb ? Colour{edgeRgb[0], edgeRgb[1], edgeRgb[2]}
+                              : Colour{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
+                                       static_cast<uint8_t>(fill.b / 2)};
+  const int border = edgeRgb ? std::max(2, std::min(width, height) / 10) : std::max(1, std::min(width, height) / 32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
@@ -269,6 +280,20 @@ Picture MakeLabelPicture(int width, int height, const std::string& label) {
       px[2] = c.b;
     }
   DrawLabel(p, label, Colour{255, 255, 255});
+  return p;
+}
+
+Picture MakeTextPicture(int width, int height, const std::string& text) {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  DrawLabel(p, text, Colour{255, 255, 255});  // white on black; the black shadow stays black
+  for (size_t i = 0; i < p.rgba.size(); i += 4) {
+    const uint8_t ink = std::max({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
+    p.rgba[i] = p.rgba[i + 1] = p.rgba[i + 2] = 255;
+    p.rgba[i + 3] = ink;
+  }
   return p;
 }
 

@@ -23,6 +23,11 @@ struct Picture {
   std::vector<uint8_t> rgba;  // width * height * 4
 };
 Picture MakeLabelPicture(int width, int height, const std::string& label);
+// As MakeLabelPicture, its fill moved towards white (shade > 0) or black (shade < 0) by that
+// fraction, and its edge, thicker, in edgeRgb (three bytes) when that is given.
+Picture MakeShadedLabelPicture(int width, int height, const std::string& label, float shade, const uint8_t* edgeRgb);
+// Only the label's letters, white, on a clear picture.
+Picture MakeTextPicture(int width, int height, const std::string& text);
 bool WritePicture(const std::string& path, const Picture& picture);
 
 }  // namespace makedata

@@ -2,7 +2,8 @@
 // free-play intro and song chooser states: every picture their scene tables name, and the voice
 // clips they play. A screen's background shows each of its buttons as a labelled box where the
 // button's hit box lies, so a player finds the buttons before any roll-over picture appears;
-// each roll-over and press picture is clear but for a labelled box over the same place.
+// each roll-over and press picture is clear but for the button's own words over the same place,
+// lit or pressed. A picture several screens share is named by what it is.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -16,36 +17,28 @@
 #include "tables/frontend_tables.h"
 #include "tools/make-data/make_data.h"
 #include "tools/make-data/pictures.h"
+#include "tools/make-data/screen_pictures.h"
 #include "tools/make-data/sounds.h"
 
 namespace makedata {
 namespace {
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 600;
-constexpr PixelBox TitleStrip = {150, 649, 476, 523};
-
-// A place on the screen that answers the mouse, and what the placeholder calls it.
-struct Hotspot {
+// A button's picture: the box it lies over, the words it shows and how it looks.
+struct ButtonSpot {
   PixelBox box;
-  std::string caption;
+  std::string words;
+  ButtonLook look;
 };
 
-// Each sprite object of a screen that belongs to a button: its hit box and its caption.
+// Each sprite object of a screen that belongs to a button: its hit box and its words.
 struct ScreenPictures {
   std::string screen;
   const ObjectDescriptor* rows;
   int count;
-  std::vector<Hotspot> hotspots;        // drawn on the screen's backgrounds
-  std::map<int, Hotspot> buttonObjects;  // object id -> the button it pictures
-  std::string buttonScreen;              // the button pictures' screen, when others share them
+  std::vector<Hotspot> hotspots;            // drawn on the screen's backgrounds
+  std::map<int, ButtonSpot> buttonObjects;  // object id -> the button it pictures
+  std::map<int, std::string> plainPictures;  // full-screen rows that carry no control: their names
 };
-
-int NextPowerOfTwo(int v) {
-  int p = 1;
-  while (p < v) p <<= 1;
-  return p;
-}
 
 bool IsBackground(const ObjectDescriptor& row) {
   std::string name = row.fileName ? row.fileName : "";
@@ -53,46 +46,14 @@ bool IsBackground(const ObjectDescriptor& row) {
   return row.x == 0.0f && name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
 }
 
-// Copies src into dst with src's top-left pixel at (left, top), rows counted from the top.
-void Paste(Picture& dst, const Picture& src, int left, int top) {
-  for (int y = 0; y < src.height; ++y)
-    for (int x = 0; x < src.width; ++x) {
-      int dx = left + x, dy = top + y;
-      if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
-      const uint8_t* s = &src.rgba[(static_cast<size_t>(y) * src.width + x) * 4];
-      std::copy(s, s + 4, &dst.rgba[(static_cast<size_t>(dy) * dst.width + dx) * 4]);
-    }
-}
-
-// Draws the hotspot's labelled box into a picture whose lower-left corner lies at screen (x, y).
-void DrawHotspot(Picture& p, const Hotspot& spot, float x, float y, const std::string& label) {
-  const int width = spot.box.right - spot.box.left + 1;
-  const int height = spot.box.top - spot.box.bottom + 1;
-  if (width < 1 || height < 1) return;
-  const int left = spot.box.left - static_cast<int>(x);
-  const int top = p.height - 1 - (spot.box.top - static_cast<int>(y));
-  Paste(p, MakeLabelPicture(width, height, label), left, top);
-}
-
 bool WriteBackground(const Target& target, const ScreenPictures& s, const ObjectDescriptor& row) {
-  Picture p = MakeLabelPicture(ScreenWidth, ScreenHeight, "");
-  // The screen's name in a strip that no screen of these puts a button on.
-  DrawHotspot(p, {TitleStrip, ""}, 0.0f, 0.0f, s.screen + " (" + BaseName(row.fileName) + ")");
-  for (const Hotspot& spot : s.hotspots) DrawHotspot(p, spot, 0.0f, 0.0f, spot.caption);
-  return WritePicture(GameFilePath(target.root, row.fileName), p);
+  return WritePicture(GameFilePath(target.root, row.fileName),
+                      ScreenBackground(s.screen + " (" + BaseName(row.fileName) + ")", s.hotspots));
 }
 
-// A button picture: clear, but for the button's box, large enough to reach the box's far corner.
-bool WriteButtonPicture(const Target& target, const ScreenPictures& s, const ObjectDescriptor& row,
-                        const Hotspot& spot) {
-  const int x = static_cast<int>(row.x), y = static_cast<int>(row.y);
-  Picture p;
-  p.width = NextPowerOfTwo(std::max(32, spot.box.right + 1 - x));
-  p.height = NextPowerOfTwo(std::max(32, spot.box.top + 1 - y));
-  p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
-  const std::string& screen = s.buttonScreen.empty() ? s.screen : s.buttonScreen;
-  DrawHotspot(p, spot, row.x, row.y, screen + ": " + spot.caption + " (" + BaseName(row.fileName) + ")");
-  return WritePicture(GameFilePath(target.root, row.fileName), p);
+// A button picture: clear, but for the button's words over its box.
+bool WriteButtonPicture(const Target& target, const ObjectDescriptor& row, const ButtonSpot& spot) {
+  return WritePicture(GameFilePath(target.root, row.fileName), ButtonPicture(spot.box, row.x, row.y, spot.words, spot.look));
 }
 
 // The menu cursor: a white arrow with a dark edge, its tip at the top-left corner.
@@ -110,6 +71,20 @@ bool WriteCursor(const Target& target, const char* gamePath) {
   return WritePicture(GameFilePath(target.root, gamePath), p);
 }
 
+// The loading dots (BMP, so without transparency): a white disc on a dark square.
+bool WriteDot(const Target& target, const char* gamePath) {
+  Picture p = ClearPicture(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const float dx = x - 7.5f, dy = y - 7.5f;
+      uint8_t* px = &p.rgba[(static_cast<size_t>(y) * 16 + x) * 4];
+      const uint8_t v = dx * dx + dy * dy <= 30.0f ? 255 : 30;
+      px[0] = px[1] = px[2] = v;
+      px[3] = 255;
+    }
+  return WritePicture(GameFilePath(target.root, gamePath), p);
+}
+
 bool WriteScreen(const Target& target, const ScreenPictures& s, std::set<std::string>* written) {
   bool ok = true;
   for (int id = 0; id < s.count; ++id) {
@@ -117,12 +92,19 @@ bool WriteScreen(const Target& target, const ScreenPictures& s, std::set<std::st
     if (row.kind != KindSprite || !row.fileName) continue;
     const std::string name = row.fileName;
     auto button = s.buttonObjects.find(id);
-    // A picture shared by several screens is written once, by the first that names it.
+    auto plain = s.plainPictures.find(id);
+    // A picture shared by several screens is written once, by the first that names it; it is
+    // labelled by what it is, not by that screen.
     if (button == s.buttonObjects.end() && !IsBackground(row) && !written->insert(name).second) continue;
     if (name.find("cursor") != std::string::npos) {
       ok = WriteCursor(target, row.fileName) && ok;
+    } else if (name.find("//dot") != std::string::npos) {
+      ok = WriteDot(target, row.fileName) && ok;
     } else if (button != s.buttonObjects.end()) {
-      ok = WriteButtonPicture(target, s, row, button->second) && ok;
+      ok = WriteButtonPicture(target, row, button->second) && ok;
+    } else if (plain != s.plainPictures.end()) {
+      ok = WritePicture(GameFilePath(target.root, row.fileName),
+                        ScreenBackground(plain->second + " (" + BaseName(row.fileName) + ")", {})) && ok;
     } else if (IsBackground(row)) {
       ok = WriteBackground(target, s, row) && ok;
     } else {
@@ -133,12 +115,10 @@ bool WriteScreen(const Target& target, const ScreenPictures& s, std::set<std::st
   return ok;
 }
 
-// The pictures first..last of a button, numbered from 1 in their captions.
-void AddButton(ScreenPictures& s, const PixelBox& box, const std::string& caption, int first, int last) {
-  for (int id = first; id <= last; ++id) {
-    const int step = id - first + 1;
-    s.buttonObjects[id] = {box, caption + " " + std::to_string(step)};
-  }
+// The pictures first..last of a button: the first lit (its roll-over), the rest pressed.
+void AddButton(ScreenPictures& s, const PixelBox& box, const std::string& words, int first, int last,
+               ButtonLook look) {
+  for (int id = first; id <= last; ++id) s.buttonObjects[id] = {box, words, look};
 }
 
 // The slanted band of a large title item, as the box that holds it.
@@ -156,10 +136,13 @@ ScreenPictures TitlePictures() {
   ScreenPictures s{"Title", TitleScene, TitleSceneRows, {}, {}, {}};
   for (int item = 0; item < TitleItemCount; ++item) {
     const PixelBox box = item == TitleQuit ? TitleQuitBox : TitleItemBox(item);
-    AddButton(s, box, std::string(captions[item]) + " roll", TitleHoverRanges[item].first, TitleHoverRanges[item].last);
-    AddButton(s, box, std::string(captions[item]) + " press", TitlePressTable[item].first, TitlePressTable[item].last);
+    AddButton(s, box, captions[item], TitleHoverRanges[item].first, TitleHoverRanges[item].last, ButtonLook::Roll);
+    AddButton(s, box, captions[item], TitlePressTable[item].first, TitlePressTable[item].last, ButtonLook::Press);
     s.hotspots.push_back({box, captions[item]});
   }
+  // The partner logos come before the menu answers: they carry no menu.
+  s.plainPictures[TitleFirstLogoObject] = "Partner logo 1";
+  s.plainPictures[TitleSecondLogoObject] = "Partner logo 2";
   return s;
 }
 
@@ -167,17 +150,31 @@ const char* const HubCaptions[HubButtonCount] = {
     "Quit",      "Main menu", "Save game", "Choose dancer", "Video vault", "Quiz",    "Free play", "Practice",
     "Audition 1", "Audition 2", "Audition 3", "Concert 1",   "Concert 2",   "Concert 3", "Keep up", "Keep up"};
 
+// The hub button of mode button row, or -1.
+int HubButtonOfMode(int row) {
+  for (int i = 0; i < HubButtonCount; ++i)
+    if (HubButtons[i].modeButton == row) return i;
+  return -1;
+}
+
+// The background paints a mode's box dark, as closed; the mode's label, shown once the mode is
+// open, paints the same words bright over it.
 ScreenPictures HubPictures() {
   ScreenPictures s{"Hub", HubScene, HubSceneRows, {}, {}, {}};
   for (int i = 0; i < HubButtonCount; ++i) {
     const HubButton& b = HubButtons[i];
     if (b.modeButton >= 0) {
-      s.hotspots.push_back({b.click, HubCaptions[i]});
+      s.hotspots.push_back({b.click, std::string(HubCaptions[i]) + " (closed)"});
       continue;
     }
-    AddButton(s, b.roll, std::string(HubCaptions[i]) + " roll", b.rollObject, b.rollObject);
-    AddButton(s, b.click, std::string(HubCaptions[i]) + " press", b.pressFirst, b.pressLast);
+    AddButton(s, b.roll, HubCaptions[i], b.rollObject, b.rollObject, ButtonLook::Roll);
+    AddButton(s, b.click, HubCaptions[i], b.pressFirst, b.pressLast, ButtonLook::Press);
     s.hotspots.push_back({b.click, HubCaptions[i]});
+  }
+  for (int row = 0; row < HubModeButtonCount; ++row) {
+    const int button = HubButtonOfMode(row);
+    if (button >= 0) s.buttonObjects[HubModeButtons[row].labelObject] = {HubButtons[button].click, HubCaptions[button],
+                                                                        ButtonLook::Plain};
   }
   return s;
 }
@@ -187,34 +184,29 @@ bool WriteHubModeButtons(const Target& target) {
   bool ok = true;
   for (int row = 0; row < HubModeButtonCount; ++row) {
     const HubModeButton& mode = HubModeButtons[row];
-    int button = 0;
-    while (button < HubButtonCount && HubButtons[button].modeButton != row) ++button;
-    if (button == HubButtonCount) continue;
-    ScreenPictures s{"Hub", nullptr, 0, {}, {}, {}};
-    for (int n = 1; n <= ButtonPictureCount; ++n) {
-      char file[128];
-      ButtonPictureName(mode.path, n, file, sizeof file);
-      ObjectDescriptor picture = {0, KindSprite, 0, nullptr, nullptr, mode.x, mode.y, -1, 1, 3.09f, file};
-      const std::string caption = std::string(HubCaptions[button]) + (n == 1 ? " roll" : " press " + std::to_string(n - 1));
-      ok = WriteButtonPicture(target, s, picture, {HubButtons[button].click, caption}) && ok;
-    }
+    const int button = HubButtonOfMode(row);
+    if (button < 0) continue;
+    ok = WriteButtonPictures(target.root, mode.path, mode.x, mode.y, HubButtons[button].click, HubCaptions[button]) && ok;
   }
   return ok;
 }
 
+// The Yes and No pictures are shared by both confirmations, the load screen and the save screens.
 ScreenPictures YesNoPictures(const std::string& screen, const ObjectDescriptor* rows, const YesNoBoxes& boxes) {
   ScreenPictures s{screen, rows, YesNoSceneRows, {}, {}, {}};
-  AddButton(s, boxes.yes, "Yes", YesNoHoverRanges[YesItem].first, YesPressRange.last);
-  AddButton(s, boxes.no, "No", YesNoHoverRanges[NoItem].first, NoPressRange.last);
+  AddButton(s, boxes.yes, "Yes", YesNoHoverRanges[YesItem].first, YesNoHoverRanges[YesItem].last, ButtonLook::Roll);
+  AddButton(s, boxes.yes, "Yes", YesPressRange.first, YesPressRange.last, ButtonLook::Press);
+  AddButton(s, boxes.no, "No", YesNoHoverRanges[NoItem].first, YesNoHoverRanges[NoItem].last, ButtonLook::Roll);
+  AddButton(s, boxes.no, "No", NoPressRange.first, NoPressRange.last, ButtonLook::Press);
   s.hotspots = {{boxes.yes, "Yes"}, {boxes.no, "No"}};
-  s.buttonScreen = "Quit or reset";  // both confirmations show the same Yes and No pictures
   return s;
 }
 
+// The mode intros' pictures are also the dances' loading pictures: named by their mode.
 ScreenPictures IntroPictures(int row) {
   static const char* const names[IntroScreenCount] = {
-      "Audition 1 intro", "Audition 2 intro", "Audition 3 intro", "Concert 1 intro", "Concert 2 intro",
-      "Concert 3 intro",  "Keep-up intro",    "Practice intro",   "Dressing room",   "Configure"};
+      "Audition 1", "Audition 2", "Audition 3", "Concert 1",       "Concert 2",
+      "Concert 3",  "Keep up",    "Practice studio", "Dressing room", "Configure"};
   ScreenPictures s{names[row], IntroScreenScenes[row], IntroScreenRows, {}, {}, {}};
   if (!IntroScreens[row].voiceClip) {
     const PixelBox corner = {PlaceholderCornerLeft, ScreenWidth - 1, 0, PlaceholderCornerTop};
@@ -231,7 +223,7 @@ const char* const ResultsCaptions[ResultsSetCount][4] = {
 };
 
 // Each set's background shows its own buttons; the button pictures are shared between the sets
-// and are drawn for the first set that shows them.
+// (a few pixels apart) and are drawn for the first set that shows them, with the button's words.
 bool WriteResultsPictures(const Target& target) {
   bool ok = true;
   std::set<int> drawn;
@@ -248,8 +240,8 @@ bool WriteResultsPictures(const Target& target) {
         ObjectDescriptor row = ResultsScene[id];
         row.x = b.x;
         row.y = b.y;
-        const std::string caption = std::string(ResultsCaptions[set][i]) + (id == b.rollPicture ? " roll" : " press");
-        ok = WriteButtonPicture(target, s, row, {b.box, caption}) && ok;
+        const ButtonLook look = id == b.rollPicture ? ButtonLook::Roll : ButtonLook::Press;
+        ok = WriteButtonPicture(target, row, {b.box, ResultsCaptions[set][i], look}) && ok;
       }
     }
   }
@@ -257,24 +249,34 @@ bool WriteResultsPictures(const Target& target) {
   return ok;
 }
 
+// The song rows' marker: one picture moved to the bottom of the row it marks, so it frames the
+// row (the song's name on the background stays readable), the height of the lowest band.
+bool WriteSongRowMarker(const Target& target, int id) {
+  int height = ScreenHeight;
+  for (const FreePlaySong& song : FreePlaySongs) height = std::min(height, song.top - song.bottom + 1);
+  const ObjectDescriptor& row = SongChooserScene[id];
+  const PixelBox band = {SongColumn.first + 3, SongColumn.last - 3, static_cast<int>(row.y) + 3,
+                         static_cast<int>(row.y) + height - 4};
+  Picture p = ClearPicture(512, 64);
+  const Rgba colour = id == SongRollPicture ? Rgba{255, 225, 40, 255} : Rgba{255, 255, 255, 255};
+  DrawFrame(p, band, row.x, row.y, 3, colour);
+  return WritePicture(GameFilePath(target.root, row.fileName), p);
+}
+
 ScreenPictures SongChooserPictures() {
   ScreenPictures s{"Song chooser", SongChooserScene, SongChooserSceneRows, {}, {}, {}};
-  AddButton(s, SongExitClickBox, "Exit", SongChooserHoverRanges[SongExitItem].first, SongExitPress.last);
+  // The exit pictures are shared by every screen with a back or exit button at the top right.
+  AddButton(s, SongExitClickBox, "Exit", SongChooserHoverRanges[SongExitItem].first,
+            SongChooserHoverRanges[SongExitItem].last, ButtonLook::Roll);
+  AddButton(s, SongExitClickBox, "Exit", SongExitPress.first, SongExitPress.last, ButtonLook::Press);
   AddButton(s, SongLoadDanceBox, "Load dance", SongChooserHoverRanges[SongLoadDanceItem].first,
-            SongLoadDancePress.last);
+            SongChooserHoverRanges[SongLoadDanceItem].last, ButtonLook::Roll);
+  AddButton(s, SongLoadDanceBox, "Load dance", SongLoadDancePress.first, SongLoadDancePress.last, ButtonLook::Press);
   s.hotspots = {{SongExitClickBox, "Exit"}, {SongLoadDanceBox, "Load dance"}};
+  // The chooser's words along the bottom (its picture stands at (148, 5)).
+  s.buttonObjects[5] = {{150, 600, 8, 30}, "Click a song to dance to it", ButtonLook::Plain};
   for (const FreePlaySong& song : FreePlaySongs)
     s.hotspots.push_back({{SongColumn.first, SongColumn.last, song.bottom, song.top}, BaseName(song.file)});
-  // The song rows' roll-over and press pictures move to the bottom of the row they mark; each is
-  // drawn over the band it starts on.
-  for (int id : {SongRollPicture, SongPressPicture}) {
-    const int y = static_cast<int>(SongChooserScene[id].y);
-    for (const FreePlaySong& song : FreePlaySongs) {
-      if (song.bottom != y) continue;
-      s.buttonObjects[id] = {{SongColumn.first, SongColumn.last, song.bottom, song.top},
-                             id == SongRollPicture ? "Song row roll" : "Song row press"};
-    }
-  }
   return s;
 }
 
@@ -307,6 +309,10 @@ bool WriteScreensData(const Target& target) {
   ok = WriteCredits(target, &written) && ok;
   ok = WriteResultsPictures(target) && ok;
   ok = WriteScreen(target, {"Free play", FreePlayIntroScene, FreePlayIntroSceneRows, {}, {}, {}}, &written) && ok;
+  ok = WriteSongRowMarker(target, SongRollPicture) && ok;
+  ok = WriteSongRowMarker(target, SongPressPicture) && ok;
+  written.insert(SongChooserScene[SongRollPicture].fileName);
+  written.insert(SongChooserScene[SongPressPicture].fileName);
   ok = WriteScreen(target, SongChooserPictures(), &written) && ok;
 
   for (const IntroScreen& screen : IntroScreens) ok = Clip(target, screen.voiceClip, 1.5) && ok;
