@@ -22,6 +22,7 @@
 #include "gameplay/voice_feedback.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
 #include "render/scene_objects.h"
 #include "render/textures.h"
@@ -279,6 +280,117 @@ TEST_F(DanceStateTest, LeadInHoldsTheClockForFiveFramesThenLastsFiveSecondsWithT
   EXPECT_NEAR(LaneScroll, 320 * dancesession::FrameDt * LaneSpeed[ModeAudition1], 1e-2);
 }
 
+// The practice studio says its intro clip on the dance voice channel on the frame the dancing
+// starts, not before.
+TEST_F(DanceStateTest, PracticeSaysItsIntroClipAsTheDancingStarts) {
+  dancesession::StartDance(ModePractice);
+  ASSERT_NE(FindSound(PracticeIntroClip), nullptr);
+  for (int i = 0; i < 1000 && DancePhase == PhaseLeadIn; ++i) {
+    ASSERT_FALSE(IsSoundPlaying(PracticeIntroClip)) << "frame " << i;
+    dancesession::Frame(dancesession::FrameDt);
+  }
+  ASSERT_EQ(DancePhase, PhaseDancing);
+  EXPECT_TRUE(IsSoundPlaying(PracticeIntroClip));
+  ASSERT_FALSE(Channels[ChannelDanceVoice].queue.empty());
+  EXPECT_EQ(Channels[ChannelDanceVoice].queue.front(), PracticeIntroClip);
+}
+
+// ---- dancing ----
+
+// The next move is asked for once the state clock is strictly past NextMoveTime, one a frame.
+TEST_F(DanceStateTest, TheNextMoveIsScheduledOnlyPastItsTime) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  dancesession::Frame(dancesession::FrameDt);
+  const int length = MoveQueue.length;
+  const float due = NextMoveTime;
+  StateTime = due;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length) << "at its time: not yet";
+  StateTime = due + 0.001f;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length + 1);
+  EXPECT_GT(NextMoveTime, due);
+  StateTime = NextMoveTime + 100.0f;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length + 2) << "one move a frame however late";
+}
+
+// The bonus pictures follow the move the lead dances next: a filler (77 and up) shows the
+// bonus-dance and perfect pictures and hides the stylin one, outside the finale only; a move
+// below 77 hides the two.
+TEST_F(DanceStateTest, BonusPicturesShowOverAFillerOutsideTheFinale) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int i = 0; i < 64; ++i) dancesession::Frame(dancesession::FrameDt);
+  auto* lead = static_cast<Md3DancerObject*>(GetObject(3));
+  const int slot = lead->model.nextAnim;
+  ASSERT_GE(slot, 0);
+  const int queued = MoveQueue.ids[slot];
+  const struct {
+    int move, finale;
+    bool bonus, stylin;  // shown after the frame; stylin is shown before it
+  } cases[] = {{80, FinaleOff, true, false}, {77, FinaleOff, true, false}, {76, FinaleOff, false, true},
+               {85, FinaleOff, true, false}, {80, FinaleScheduled, false, true}, {3, FinaleOff, false, true}};
+  for (const auto& c : cases) {
+    MoveQueue.ids[slot] = c.move;
+    FinaleState = c.finale;
+    GetObject(31)->visible = 0;
+    GetObject(12)->visible = 0;
+    GetObject(32)->visible = 1;
+    if (c.move == 3) {  // the pictures were up: a move below 77 takes them down
+      GetObject(31)->visible = 1;
+      GetObject(12)->visible = 1;
+    }
+    dancesession::Frame(0.0f);
+    EXPECT_EQ(Visible(31), c.bonus) << "move " << c.move << " finale " << c.finale;
+    EXPECT_EQ(Visible(12), c.bonus) << "move " << c.move << " finale " << c.finale;
+    EXPECT_EQ(Visible(32), c.stylin) << "move " << c.move << " finale " << c.finale;
+  }
+  MoveQueue.ids[slot] = queued;
+  FinaleState = FinaleOff;
+}
+
+// ---- after the song ----
+
+// The after-song phase restarts the state clock on its first frame and lasts 8.0 s of it;
+// only then is the score banked and the results screen entered.
+TEST_F(DanceStateTest, AfterTheSongEightSecondsPassBeforeTheBankingAndTheResults) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong));
+  ASSERT_EQ(DancePassed, 1);
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 2000) {
+    ASSERT_EQ(Progress.BankedScore[ModeAudition1], 0) << "banked early, frame " << frames;
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 1 + 512) << "the first frame, then 8.0 s of 1/64 s frames";
+  EXPECT_EQ(CurrentState, StateResults);
+  EXPECT_GT(Progress.BankedScore[ModeAudition1], 0);
+  EXPECT_EQ(Progress.Unlocked[ModeAudition2], 1);
+}
+
+// A screen voice clip still playing at 8 s holds the results back until it ends.
+TEST_F(DanceStateTest, AfterTheSongTheResultsWaitForTheVoiceClip) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong, Player::Idle));
+  dancesession::Frame(dancesession::FrameDt);
+  ASSERT_EQ(StateTime, 0.0f);
+  for (int i = 0; i < 480; ++i) dancesession::Frame(dancesession::FrameDt);  // to 7.5 s
+  ASSERT_EQ(CurrentState, StateDance);
+  CurrentVoiceClip = AddAndPlaySound(0, IntroClipFiles[ModeAudition1], ChannelVoiceOver, 0);  // 1.5 s
+  ASSERT_TRUE(IsSoundPlaying(CurrentVoiceClip));
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 1000) {
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(CurrentState, StateResults);
+  EXPECT_GT(frames, 80) << "past 8.0 s while the clip plays";
+  EXPECT_LE(frames, 100) << "and on as it ends, 1.5 s after it started";
+}
+
 // ---- the pause menu ----
 
 struct PauseClick {
@@ -341,12 +453,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DanceStateTest, HoverOverABoxPlacesItsHighlight) {
   dancesession::StartDance(ModeAudition1);
   PauseMenuState = PauseMenu;
-  for (const PauseMenuBox& box : PauseMenuBoxes) {
-    dancesession::Hover((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
-    for (const PauseMenuBox& other : PauseMenuBoxes) {
+  // Resume, back to hub, options and help: a point of the box, its highlight and where it goes.
+  const struct {
+    int x, y;
+    int highlight;
+    float hx, hy;
+  } boxes[] = {{470, 327, 34, 342.0f, 311.0f},
+               {467, 282, 35, 340.0f, 266.0f},
+               {474, 237, 36, 413.0f, 220.0f},
+               {475, 191, 37, 444.0f, 174.0f}};
+  for (const auto& box : boxes) {
+    dancesession::Hover(box.x, box.y);
+    for (const auto& other : boxes) {
       const PlacedObject* highlight = Placed(other.highlight);
       ASSERT_NE(highlight, nullptr);
-      EXPECT_EQ(highlight->position.y, &other == &box ? other.highlightY : 600.0f) << other.highlight;
+      EXPECT_EQ(highlight->position.y, &other == &box ? other.hy : 600.0f) << other.highlight;
+      if (&other == &box) {
+        EXPECT_EQ(highlight->position.x, other.hx) << other.highlight;
+      }
     }
   }
   EXPECT_EQ(Placed(30)->position.x, 221.0f);
