@@ -6,11 +6,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <utility>
 
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "audio/stage_movie.h"
+#include "frontend/help.h"
+#include "frontend/options.h"
 #include "frontend/progress.h"
 #include "gameplay/countdown.h"
 #include "gameplay/dance.h"
@@ -22,6 +25,7 @@
 #include "gameplay/voice_feedback.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "render/dance_camera.h"
 #include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
 #include "render/scene_objects.h"
@@ -181,7 +185,22 @@ TEST_F(DanceStateTest, EnterClearsWhatTheLastDanceLeft) {
   LastCriticism = 3;
   DancePassedBefore = 1;
   LoadingDotIds[0] = 64;
+  OptionsOverlayAdded = 1;
+  HelpOverlayAdded = 1;
+  ChosenDancer = 2;  // the skin, not the body: the loaded back-up model stays
   dancesession::StartDance(ModeConcert1);
+  EXPECT_EQ(OptionsOverlayAdded, 0);
+  EXPECT_EQ(HelpOverlayAdded, 0);
+  auto* partner = static_cast<Md3DancerObject*>(GetObject(4));
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(partner->model.skinIndex, 2) << "the back-up dancer wears the chosen dancer's skin";
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  ASSERT_EQ(camera->kind, KindCamera);
+  EXPECT_EQ(camera->position.x, 0.0f);
+  EXPECT_EQ(camera->position.y, 0.5f);
+  EXPECT_EQ(camera->position.z, 0.0f);
+  EXPECT_EQ(camera->Eye().y, 0.5f);
+  EXPECT_EQ(camera->Eye().z, 0.0f);
   EXPECT_EQ(LaneFreeze, 0.0f);
   EXPECT_EQ(FinaleState, FinaleOff);
   EXPECT_EQ(PraiseIndex, 0);
@@ -255,7 +274,12 @@ TEST_F(DanceStateTest, WindowCloseDuringTheIntroWaitEndsTheGame) {
 TEST_F(DanceStateTest, LeadInHoldsTheClockForFiveFramesThenLastsFiveSecondsWithTheCountdown) {
   dancesession::StartDance(ModeAudition1);
   ASSERT_EQ(DancePhase, PhaseLeadIn);
-  for (int i = 0; i < 2; ++i) dancesession::Frame(0.3f);
+  GetObject(5)->visible = 1;
+  GetObject(6)->visible = 1;
+  dancesession::Frame(0.3f);
+  EXPECT_FALSE(Visible(5)) << "the exit picture is hidden every frame";
+  EXPECT_FALSE(Visible(6)) << "the cursor is hidden in the first frames";
+  dancesession::Frame(0.3f);
   // A pause in the first frames: the frame count runs on, the clock stands still.
   PauseMenuState = PauseMenu;
   dancesession::Frame(0.0f);
@@ -284,6 +308,8 @@ TEST_F(DanceStateTest, LeadInHoldsTheClockForFiveFramesThenLastsFiveSecondsWithT
 // starts, not before.
 TEST_F(DanceStateTest, PracticeSaysItsIntroClipAsTheDancingStarts) {
   dancesession::StartDance(ModePractice);
+  for (int i = 0; i < MeterLevels; ++i)
+    EXPECT_LT(Placed(FirstMeterObject + i)->position.y, -250.0f) << "the practice studio shows no meter";
   ASSERT_NE(FindSound(PracticeIntroClip), nullptr);
   for (int i = 0; i < 1000 && DancePhase == PhaseLeadIn; ++i) {
     ASSERT_FALSE(IsSoundPlaying(PracticeIntroClip)) << "frame " << i;
@@ -400,6 +426,9 @@ struct PauseClick {
   const char* what;
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const PauseClick& c, std::ostream* os) { *os << c.what << " (" << c.x << ", " << c.y << ")"; }
+
 class PauseMenuTest : public DanceStateTest, public ::testing::WithParamInterface<PauseClick> {};
 
 TEST_P(PauseMenuTest, ClickActsOnlyInsideItsBox) {
@@ -415,6 +444,20 @@ TEST_P(PauseMenuTest, ClickActsOnlyInsideItsBox) {
   EXPECT_EQ(CurrentState, c.state) << c.what;
   if (c.state == StateDance) {
     EXPECT_EQ(StateTime, before) << "a paused dance stands still";
+  }
+  if (c.state == StateDance && c.pause == PauseNone) {
+    EXPECT_EQ(Placed(30)->position.x, 800.0f) << c.what;
+    EXPECT_EQ(Placed(30)->position.y, 600.0f) << c.what;
+    EXPECT_EQ(Placed(6)->position.x, 800.0f) << "the cursor goes " << c.what;
+    EXPECT_EQ(Placed(6)->position.y, 600.0f) << "the cursor goes " << c.what;
+  }
+  if (c.pause == PauseMenu) {
+    EXPECT_EQ(Placed(30)->position.x, 221.0f) << c.what;
+    EXPECT_EQ(Placed(30)->position.y, 157.0f) << c.what;
+  }
+  if (c.pause == PauseOptions || c.pause == PauseHelp) {
+    dancesession::Frame(0.0f);
+    EXPECT_EQ(Placed(30)->position.x, 800.0f) << "the menu picture makes way " << c.what;
   }
 }
 
