@@ -327,6 +327,7 @@ TEST_F(DanceAnimation, AFailedDanceEndsOnTheLastFrameOfMove69) {
   EXPECT_EQ(lead->model.curFrame, 11);
   EXPECT_EQ(lead->model.animating, 0);
   EXPECT_EQ(NextDancerSlot, 1);
+  EXPECT_EQ(camera->mode, CameraShot) << "the director frames the end";
 }
 
 // The proximity test, by its two halves: the lead's path against the partner's end point, and
@@ -541,6 +542,91 @@ TEST_F(DanceAnimation, TheDirectorFramesEndPointsFromTheLeadsAndTheBackUpCharact
     EXPECT_NEAR(camera->shotTarget.x, expected.shotTarget.x, 1e-4f) << "lead " << c.leadCharacter;
     EXPECT_NEAR(camera->shotTarget.z, expected.shotTarget.z, 1e-4f) << "lead " << c.leadCharacter;
   }
+}
+
+// The lead steps as soon as its frame phase reaches 1; the partner and the lead after the song
+// only once it is above 1.
+TEST_F(DanceAnimation, OnlyTheLeadStepsAtAFramePhaseOfExactlyOne) {
+  Queue({12, 12});
+  lead->model.framePhase = 1.0f;
+  AdvanceDancer(lead->model, 0.0f);
+  EXPECT_EQ(lead->model.nextFrame, 1) << "the lead stepped";
+  EXPECT_FLOAT_EQ(lead->model.framePhase, 0.0f);
+
+  partner->model.animating = 1;
+  partner->model.framePhase = 1.0f;
+  AdvancePartner(partner->model, 0.0f, 4);
+  EXPECT_EQ(partner->model.nextFrame, 0) << "the partner waits";
+  EXPECT_FLOAT_EQ(partner->model.framePhase, 1.0f);
+
+  DancePhase = PhaseAfterSong;
+  Md3AnimState after;
+  after.animating = 1;
+  after.framePhase = 1.0f;
+  AdvanceObject(after, 0.0f, 3);
+  EXPECT_EQ(after.nextFrame, 0) << "after the song the lead waits too";
+}
+
+// At the natural end of a move on a slot within the chart the lead starts the next slot; past
+// the chart's end it goes back to slot 0.
+TEST_F(DanceAnimation, PastTheChartsEndTheLeadGoesBackToSlotZero) {
+  Queue({12, 12});
+  const struct {
+    int slot, next;
+  } cases[] = {{0, 1}, {1, 2}, {2, 0}, {5, 0}};
+  for (const auto& c : cases) {
+    Md3AnimState& s = lead->model;
+    s = Md3AnimState{};
+    s.animating = 1;
+    s.curAnim = s.nextAnim = c.slot;
+    s.nextFrame = Frames - 1;
+    AdvanceDancer(s, 0.05001f);
+    EXPECT_EQ(NextDancerSlot, c.next) << "slot " << c.slot;
+    EXPECT_EQ(s.nextAnim, c.next) << "slot " << c.slot;
+  }
+}
+
+// The partner's reaction to a move's length is a rule of the dancing phase only; character 3's
+// pack keeps two meshes an animation, so its frame counts are read at twice the index.
+TEST_F(DanceAnimation, ReactionsByLengthOnlyWhileDancingAndCharacterThreesCounts) {
+  for (int c = 0; c < 4; ++c) LeadDancerModels[c] = holder;
+  holder->model.data.frameCounts[40] = 60;
+  holder->model.data.frameCounts[80] = 45;
+  MoveQueue.ids[7] = 40;
+  MoveQueue.length = 20;
+  const struct {
+    int phase, leadCharacter;
+    int partnerNext;  // 55: unchanged
+  } cases[] = {{PhaseDancing, 0, 0}, {PhaseDancing, 3, 71}, {PhaseLeadIn, 0, 55}, {PhaseAfterSong, 3, 55}};
+  for (const auto& c : cases) {
+    DancePhase = c.phase;
+    LeadCharacter = c.leadCharacter;
+    partner->model.nextAnim = 55;
+    JudgedMove = 0;
+    JudgeResult = JudgeFail;
+    SetAnimation(lead->model, 7);
+    EXPECT_EQ(partner->model.nextAnim, c.partnerNext) << "phase " << c.phase << " character " << c.leadCharacter;
+  }
+}
+
+// A lone loiter dancer pauses 4.0 s on frame 0 between loops.
+TEST_F(DanceAnimation, ALoneLoiterDancerPausesFourSeconds) {
+  LoiterPause = 0;
+  LoiterPauseTime = 0.0f;
+  Md3AnimState loiter;
+  loiter.animating = 1;
+  loiter.nextFrame = 1;
+  CurrentState = StateDancerChooser;
+  const float dt = 1.0f / 64.0f;
+  for (int i = 0; i < 1000 && !LoiterPause; ++i) AdvanceFixed(loiter, dt, 3);
+  ASSERT_EQ(LoiterPause, 1);
+  int frames = 0;
+  while (LoiterPause && frames < 1000) {
+    AdvanceFixed(loiter, dt, 3);
+    ++frames;
+  }
+  EXPECT_GE(frames * dt, 4.0f);
+  EXPECT_LE(frames * dt, 4.0f + 2 * dt);
 }
 
 // A series of shots keeps its counter while it is 3 or less, and always ends by 7: the counter
@@ -834,9 +920,14 @@ TEST_F(FreePlayDancer, TheFloorWrapsTheDancerAndTheCameraTogether) {
     Vector3 at;
     float dx, dz;
   } cases[] = {{{10.5f, -2, -6}, -15, 0}, {{-10.5f, -2, -6}, 15, 0}, {{0, -2, -21}, 0, 15}, {{0, -2, 0.5f}, 0, -15},
-               {{10.5f, -2, -21}, -15, 0}};  // both axes: one per move start
+               {{10.5f, -2, -21}, -15, 0},  // both axes: one per move start
+               {{10.1f, -2, -6}, -15, 0},   {{9.9f, -2, -6}, 0, 0},   {{-10.1f, -2, -6}, 15, 0},
+               {{-9.9f, -2, -6}, 0, 0},     {{0, -2, -20.1f}, 0, 15}, {{0, -2, -19.9f}, 0, 0},
+               {{0, -2, 0.1f}, 0, -15},     {{0, -2, -0.1f}, 0, 0}};
   for (const auto& c : cases) {
     dancer->SetPosition(c.at.x, c.at.y, c.at.z);
+    static_cast<Md3AnimState&>(dancer->model) = Md3AnimState{};  // idle, nothing to commit
+    dancer->model.animating = 1;
     dancer->model.base = c.at;
     dancer->model.curAnim = dancer->model.nextAnim = 0;
     camera->position = Vector3{1.0f, 0.5f, 2.0f};
