@@ -13,6 +13,7 @@
 #include "audio/sound_manager.h"
 #include "audio/stage_movie.h"
 #include "frontend/help.h"
+#include "frontend/menu_buttons.h"
 #include "frontend/options.h"
 #include "frontend/progress.h"
 #include "gameplay/countdown.h"
@@ -33,6 +34,7 @@
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "tables/gameplay_tables.h"
+#include "tests/support/dance_harness.h"
 #include "tests/support/dance_session.h"
 #include "tests/support/gl_test.h"
 
@@ -130,6 +132,23 @@ TEST_F(DanceStateTest, ReplayOfAPassedDanceBanksNothing) {
   EXPECT_EQ(CurrentState, StateResults);
   ProgressRecord none{};
   EXPECT_EQ(std::memcmp(&Progress, &none, sizeof Progress), 0);
+  EXPECT_EQ(MoveQueue.length, length) << "a replay schedules no move";
+}
+
+// A dance lost early leaves phrases unplayed; its replay still adds no move to the chart.
+TEST_F(DanceStateTest, ReplayOfALostDanceSchedulesNoMove) {
+  dancesession::StartDance(ModeAudition2);
+  dancesession::PlayDance(Player::Idle);
+  ASSERT_EQ(DancePassed, 0);
+  const int length = MoveQueue.length;
+  dancesession::StartDance(ModeAudition2, true);
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 200000) {
+    ASSERT_EQ(MoveQueue.length, length) << "frame " << frames;
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(CurrentState, StateResults);
 }
 
 TEST_F(DanceStateTest, SecondPassSetsPassedBeforeAndChangesNoProgress) {
@@ -518,6 +537,13 @@ TEST_F(DanceStateTest, HoverOverABoxPlacesItsHighlight) {
   }
   EXPECT_EQ(Placed(30)->position.x, 221.0f);
   EXPECT_EQ(Placed(30)->position.y, 157.0f);
+  // The roll-over sound plays once per hover: a box marks it played, a point off every box
+  // clears the mark.
+  EXPECT_EQ(RollPlayed, 1);
+  dancesession::Hover(300, 400);
+  EXPECT_EQ(RollPlayed, 0);
+  dancesession::Hover(470, 327);
+  EXPECT_EQ(RollPlayed, 1);
 }
 
 TEST_F(DanceStateTest, BackToHubLeavesNoMovieOpenAndNoVoiceClipLoaded) {
@@ -574,6 +600,21 @@ TEST_F(DanceStateTest, KeepUpFaceAnimatesOnlyOnFasterMachines) {
     } else {
       EXPECT_NE(FaceState, FaceIdle) << "the meter is high: the face smiles";
     }
+  }
+}
+
+// During the keep-up finale the director picks a new shot each frame the camera is idle.
+TEST_F(DanceStateTest, KeepUpFinaleKeepsTheCameraBusy) {
+  dancesession::StartDance(ModeKeepUp);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int i = 0; i < 200000 && FinaleState == FinaleOff && DancePhase == PhaseDancing; ++i)
+    dancesession::Frame(dancesession::FrameDt, dancetest::KeysDueThisFrame(dancesession::FrameDt, 2.0f));
+  ASSERT_NE(FinaleState, FinaleOff) << "a perfect keep-up dance reaches its finale";
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  for (int i = 0; i < 3; ++i) {
+    camera->mode = CameraIdle;
+    dancesession::Frame(0.0f);
+    EXPECT_NE(camera->mode, CameraIdle) << i;
   }
 }
 
