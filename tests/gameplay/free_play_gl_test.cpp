@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
+#include "render/dance_camera.h"
 #include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
 #include "render/particles.h"
@@ -178,6 +179,9 @@ TEST_F(FreePlay, KeysInThreeBeatWindowsComposeAMoveTheDancerPerforms) {
   Enter();
   ASSERT_EQ(CurrentState, StateFreePlay);
   EXPECT_EQ(DanceRecording.count, 0);
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  ASSERT_EQ(camera->kind, KindCamera);
+  EXPECT_EQ(camera->Eye().y, camera->position.y) << "the camera looks level from where it stands";
   Frame(Dt);
   EXPECT_FLOAT_EQ(ObjectY(FreePlayMarker), 11.0f) << "idle: the marker waits at window A";
   PressMove(6, true);  // {2, 3, 4} in every window, pressed right to left
@@ -561,6 +565,19 @@ TEST_F(FreePlay, TheFloorChangesColourEveryTenthFrame) {
   Frame(Dt);
   EXPECT_GE(FloorTiles[3][4][0], 0.0f);
   EXPECT_EQ(FloorTiles[3][4][3], 0.0f) << "alpha stays 0";
+  // Every tile takes one of the four disco colours, and over the floor all four come up.
+  const float disco[4][3] = {{1.0f, 0.0f, 0.0f}, {0.08235f, 0.0588f, 0.576f}, {0.964f, 0.808f, 0.051f},
+                             {0.925f, 0.396f, 0.145f}};
+  int seen[4] = {};
+  for (auto& row : FloorTiles)
+    for (auto& tile : row) {
+      int which = -1;
+      for (int c = 0; c < 4; ++c)
+        if (tile[0] == disco[c][0] && tile[1] == disco[c][1] && tile[2] == disco[c][2]) which = c;
+      ASSERT_GE(which, 0) << tile[0] << " " << tile[1] << " " << tile[2];
+      ++seen[which];
+    }
+  for (int c = 0; c < 4; ++c) EXPECT_GT(seen[c], 60) << "colour " << c << " of 625 tiles";
 
   // Drawn: the floor's tiles light the lower screen.
   testsupport::DrawSceneFrame();
