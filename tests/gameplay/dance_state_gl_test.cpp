@@ -32,6 +32,7 @@
 #include "render/scene_objects.h"
 #include "render/textures.h"
 #include "shell/game_state.h"
+#include "shell/preferences.h"
 #include "shell/random.h"
 #include "tables/gameplay_tables.h"
 #include "tests/support/dance_harness.h"
@@ -434,6 +435,37 @@ TEST_F(DanceStateTest, AfterTheSongTheResultsWaitForTheVoiceClip) {
   EXPECT_EQ(CurrentState, StateResults);
   EXPECT_GT(frames, 80) << "past 8.0 s while the clip plays";
   EXPECT_LE(frames, 100) << "and on as it ends, 1.5 s after it started";
+}
+
+// The end of the after-song phase closes what the dance left: the finale, the crowd loop, the
+// stage movie; the music and click channels get the player's volumes back.
+TEST_F(DanceStateTest, TheEndOfTheAfterSongClosesWhatTheDanceLeft) {
+  MachineTier = TierMedium;  // the song movie plays on the stage's screen
+  const float music = MusicVolume, effects = EffectsVolume;
+  MusicVolume = 70.0f;
+  EffectsVolume = 60.0f;
+  dancesession::StartDance(ModeConcert1);
+  ASSERT_NE(StageMovie, nullptr);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong, Player::Idle));
+  dancesession::Frame(dancesession::FrameDt);
+  PlayCheer();
+  ASSERT_NE(FindSound(CheerSoundId), nullptr);
+  FinaleState = FinaleSongPlaying;  // as a dance lost in the keep-up finale leaves it
+  SetChannelVolume(ChannelMusic, 10.0f);
+  SetChannelVolume(ChannelClick, 20.0f);
+  for (int i = 0; i < 2000 && CurrentState == StateDance; ++i) {
+    dancesession::Frame(dancesession::FrameDt);
+    if (CurrentState == StateDance) SetChannelVolume(ChannelClick, 20.0f);
+  }
+  ASSERT_EQ(CurrentState, StateResults);
+  EXPECT_EQ(FinaleState, FinaleOff);
+  EXPECT_EQ(FindSound(CheerSoundId), nullptr) << "the crowd loop is gone";
+  EXPECT_EQ(StageMovie, nullptr);
+  EXPECT_EQ(StageMovieImage, nullptr);
+  EXPECT_EQ(Channels[ChannelMusic].volume, 70.0f);
+  EXPECT_EQ(Channels[ChannelClick].volume, 60.0f);
+  MusicVolume = music;
+  EffectsVolume = effects;
 }
 
 // ---- the pause menu ----
