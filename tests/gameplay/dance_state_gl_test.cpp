@@ -240,6 +240,24 @@ TEST_F(DanceStateTest, EnterClearsWhatTheLastDanceLeft) {
   char track[256];
   GetTrackName(track);
   EXPECT_STREQ(track, "lumora.kfa");
+  EXPECT_EQ(MusicFadeIn, 1) << "the song fades in";
+  EXPECT_EQ(MusicFadeOut, 0);
+}
+
+// The mode's song starts muted and fades in from silence, also after another screen's song
+// (choosing the new track clears the fade that was under way).
+TEST_F(DanceStateTest, TheSongStartsMutedAndFadesInFromSilence) {
+  PlayTrack("velvix.kfa");
+  StartMusicFadeIn();
+  MusicFadeLevel = 50.0f;
+  dancesession::StartDance(ModeConcert1);
+  char track[256];
+  GetTrackName(track);
+  ASSERT_STREQ(track, "lumora.kfa");
+  EXPECT_EQ(MusicFadeIn, 1);
+  EXPECT_EQ(MusicFadeLevel, 0.0f);
+  EXPECT_EQ(Channels[ChannelMusic].volume, 0.0f);
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId));
 }
 
 TEST_F(DanceStateTest, ConcertTwoPlaysTheSongOfTheFirstAudition) {
@@ -600,6 +618,19 @@ TEST_F(DanceStateTest, BackToHubLeavesNoMovieOpenAndNoVoiceClipLoaded) {
   EXPECT_EQ(FindSound(CheerSoundId), nullptr);
   EXPECT_EQ(ReplayFlag, 0);
   EXPECT_EQ(PauseMenuState, PauseNone);
+}
+
+// Help from the pause menu gives the music channel the player's volume back (the track stays
+// paused).
+TEST_F(DanceStateTest, HelpFromThePauseMenuRestoresTheMusicVolume) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  PauseMenuState = PauseMenu;
+  PauseResumeTrack();
+  SetChannelVolume(ChannelMusic, 10.0f);
+  dancesession::Click(470, 190);
+  ASSERT_EQ(PauseMenuState, PauseHelp);
+  EXPECT_EQ(Channels[ChannelMusic].volume, MusicVolume);
 }
 
 TEST_F(DanceStateTest, ResumeWithCommentIndexesOfNoClipTouchesNoClip) {
