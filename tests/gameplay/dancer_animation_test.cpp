@@ -565,6 +565,15 @@ TEST_F(DanceAnimation, OnlyTheLeadStepsAtAFramePhaseOfExactlyOne) {
   after.framePhase = 1.0f;
   AdvanceObject(after, 0.0f, 3);
   EXPECT_EQ(after.nextFrame, 0) << "after the song the lead waits too";
+
+  // The loiter dancers too: a phase of 0.5 and 1/40 s (half a frame) make exactly 1.
+  LoiterPause = 0;
+  Md3AnimState loiter;
+  loiter.animating = 1;
+  loiter.framePhase = 0.5f;
+  AdvanceFixed(loiter, 0.025f, 3);
+  EXPECT_FLOAT_EQ(loiter.framePhase, 1.0f);
+  EXPECT_EQ(loiter.nextFrame, 0) << "a loiter dancer waits";
 }
 
 // At the natural end of a move on a slot within the chart the lead starts the next slot; past
@@ -942,6 +951,21 @@ TEST_F(FreePlayDancer, TheFloorWrapsTheDancerAndTheCameraTogether) {
     EXPECT_NEAR(camera->Eye().z, 2.0f + c.dz, 1e-4f);
     EXPECT_EQ(camera->mode, CameraFollow) << "then it follows the move";
   }
+}
+
+// The free-play dancer steps only once its frame phase is above 1.
+TEST_F(FreePlayDancer, StepsOnlyPastAFramePhaseOfOne) {
+  Md3AnimState& s = dancer->model;
+  s.animating = 1;
+  s.curAnim = s.nextAnim = 12;
+  s.curFrame = 3;
+  s.nextFrame = 4;
+  s.framePhase = 0.5f;
+  AdvancePlayerMove(s, 0.025f, 3);  // half a frame: exactly 1
+  EXPECT_FLOAT_EQ(s.framePhase, 1.0f);
+  EXPECT_EQ(s.curFrame, 3);
+  AdvancePlayerMove(s, 0.001f, 3);
+  EXPECT_EQ(s.curFrame, 4);
 }
 
 // The camera follows a composed move in five sevenths of its time: duration x 0.75 x 0.71428573,
