@@ -486,6 +486,30 @@ TEST_F(DanceStateTest, TheEndOfTheAfterSongClosesWhatTheDanceLeft) {
   EffectsVolume = effects;
 }
 
+// The countdown is looked at as each frame is drawn, only in the lead-in and not while the
+// pause menu is open.
+TEST_F(DanceStateTest, TheCountdownWaitsWhilePausedAndIsOnlyForTheLeadIn) {
+  dancesession::StartDance(ModeAudition1);
+  for (int i = 0; i < 5; ++i) dancesession::Frame(dancesession::FrameDt);
+  for (int i = 0; i < 96; ++i) dancesession::Frame(dancesession::FrameDt);  // 1.5 s, not drawn
+  ASSERT_EQ(DancePhase, PhaseLeadIn);
+  ASSERT_EQ(CountDownCues[0], 1);
+  PauseMenuState = PauseMenu;
+  dancesession::Frame(0.0f, {}, true);
+  EXPECT_EQ(CountDownCues[0], 1) << "no cue while paused";
+  EXPECT_FALSE(Visible(13));
+  PauseMenuState = PauseNone;
+  dancesession::Frame(0.0f, {}, true);
+  EXPECT_EQ(CountDownCues[0], 0);
+  EXPECT_TRUE(Visible(13));
+
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int32_t& cue : CountDownCues) cue = 1;
+  StateTime = 4.5f;
+  dancesession::Frame(0.0f, {}, true);
+  for (int cue = 0; cue < 4; ++cue) EXPECT_EQ(CountDownCues[cue], 1) << "no countdown while dancing";
+}
+
 // ---- the pause menu ----
 
 struct PauseClick {
