@@ -657,6 +657,26 @@ TEST_F(DanceStateTest, HelpFromThePauseMenuRestoresTheMusicVolume) {
   EXPECT_EQ(Channels[ChannelMusic].volume, MusicVolume);
 }
 
+// Resume plays on the comment that the pause stopped, with the song.
+TEST_F(DanceStateTest, ResumeGoesOnWithThePausedCommentAndTheSong) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  ASSERT_NE(FindSound(PraiseClips[3]), nullptr);
+  PlaySound(PraiseClips[3], ChannelDanceVoice, 0);
+  LastPraise = 3;
+  LastCriticism = -1;
+  // The main loop's Esc: the menu opens, the song and the comment pause.
+  PauseMenuState = PauseMenu;
+  PauseResumeTrack();
+  PauseResumeSound(PraiseClips[3]);
+  ASSERT_TRUE(IsSoundPaused(PraiseClips[3]));
+  dancesession::Click(470, 320);
+  EXPECT_EQ(PauseMenuState, PauseNone);
+  EXPECT_FALSE(IsSoundPaused(PraiseClips[3]));
+  EXPECT_TRUE(IsSoundPlaying(PraiseClips[3]));
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId));
+}
+
 TEST_F(DanceStateTest, ResumeWithCommentIndexesOfNoClipTouchesNoClip) {
   dancesession::StartDance(ModeAudition1);
   ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
