@@ -308,6 +308,10 @@ TEST_F(FreePlay, TheWindowsEndAtOneAndAQuarterTwoAndAHalfAndThreeAndThreeQuarter
   EXPECT_FLOAT_EQ(ObjectY(shown), 472.0f);
   EXPECT_FLOAT_EQ(ObjectX(other), 800.0f);
   EXPECT_FLOAT_EQ(ObjectY(other), 600.0f);
+  // Idle again (any found move taken by the dancer): the marker waits at window A.
+  Run(3.0f);
+  ASSERT_EQ(ComposedMove, 0);
+  EXPECT_FLOAT_EQ(ObjectY(FreePlayMarker), 11.0f);
 }
 
 // Each song's beat, and the first song's for an index of no song.
