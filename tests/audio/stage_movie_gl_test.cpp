@@ -1,6 +1,6 @@
 // The song movie on the stage screen with a real OpenGL context: the grey tile it starts as, the
 // venue's movie opened for the screen material, one upload per decoded frame while the dance
-// loops it, a movie larger than the image, and the ordinary material textures.
+// state's frame loops it, a movie larger than the image, and the ordinary material textures.
 #include "audio/stage_movie.h"
 
 #include <GL/gl.h>
@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "audio/movie_player.h"
+#include "gameplay/dance.h"
+#include "gameplay/judge.h"
+#include "gameplay/lanes.h"
 #include "gameplay/phrase_table.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
@@ -21,6 +24,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "shell/app.h"
+#include "shell/globals.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/movie_fixtures.h"
 #include "tests/support/paths.h"
@@ -90,16 +94,31 @@ class StageMovieGl : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(testsupport::WriteMovie("media/data/movies/" + name, clip, &error)) << error;
   }
-  // One frame of the dance with the song movie on, in the dance state's order.
-  static void DanceFrame(double dt) {
+  // The dance state's dancing phase with nothing due: one chart slot far off and no move to
+  // ask for, so that each DanceFrame only steps the song movie.
+  static void StartDancing() {
+    ResetLaneState();
+    ResetChartState();
+    MoveQueue.length = 1;
+    MoveQueue.ids[0] = 3;
+    MoveQueue.times[0] = 1e9f;
+    NextMoveTime = 1e9f;
+    ReplayFlag = 0;
+    PauseMenuState = PauseNone;
+    FinaleState = FinaleOff;
+    DancePhase = PhaseDancing;
+    StateTime = 0.0f;
+  }
+  static void StopDancing() {
+    ResetChartState();
+    ResetLaneState();
+    DancePhase = PhaseLeadIn;
+    StateTime = 0.0f;
+  }
+  // One frame of the dance with the song movie on.
+  static void DanceFrameWithMovie(double dt) {
     plat::AdvanceTestClock(dt);
-    DecodeMovieFrame(StageMovie, StageMovieImage);
-    if (StageMovie->frameNumber > StageMovie->frameCount) {
-      StageMovie->frameNumber = 0;
-      StageMovie->lastFrameNumber = 0;
-    }
-    BlitMovieImage(StageMovieImage, 0, 0, 1, 1, 1);
-    if (BinkWait(StageMovie) == 0) BinkNextFrame(StageMovie);
+    DanceFrame(static_cast<float>(dt));
   }
 
   testsupport::TestFolder folder_;
@@ -162,10 +181,19 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
   EXPECT_TRUE(AllOf(TextureRgb(texture), FrameColour(0))) << "the first frame is on the screen before the stage draws";
 
   // Three seconds of dancing at 60 frames a second: the 0.6-second movie loops several times.
+  StartDancing();
+  // A frame of no time (the pause menu's) steps no movie.
+  const uint32_t before = StageMovie->frameNumber;
+  uploads = MovieImageUploadCount();
+  DanceFrameWithMovie(0.0);
+  EXPECT_EQ(StageMovie->frameNumber, before);
+  EXPECT_EQ(MovieImageUploadCount(), uploads);
   std::vector<uint32_t> shown;
+  int run = 0;  // game frames the latest movie frame has been up
   for (int frame = 0; frame < 180; ++frame) {
     uploads = MovieImageUploadCount();
-    DanceFrame(1.0 / 60.0);
+    DanceFrameWithMovie(1.0 / 60.0);
+    ASSERT_EQ(DancePhase, PhaseDancing) << "frame " << frame;
     ASSERT_EQ(MovieImageUploadCount(), uploads + 1) << "frame " << frame;
     std::vector<uint8_t> texels = TextureRgb(texture);
     int index = testsupport::FrameOfColour({texels[0], texels[1], texels[2]});
@@ -173,7 +201,17 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
     ASSERT_LT(index, 6) << "frame " << frame;
     ASSERT_TRUE(AllOf(texels, FrameColour(index))) << "frame " << frame;
     uint32_t number = static_cast<uint32_t>(index) + 1;
-    if (shown.empty() || shown.back() != number) shown.push_back(number);
+    if (shown.empty() || shown.back() != number) {
+      // Movie frames 2 to 6, the last one too, stay up for their tenth of a second: 6 game
+      // frames (the first, decoded again as the movie starts over, may go by sooner).
+      if (shown.size() >= 2 && shown.back() != 1) {
+        EXPECT_GE(run, 5) << "movie frame " << shown.back() << " before game frame " << frame;
+        EXPECT_LE(run, 7) << "movie frame " << shown.back() << " before game frame " << frame;
+      }
+      shown.push_back(number);
+      run = 0;
+    }
+    ++run;
   }
   int loops = 0;
   for (size_t i = 1; i < shown.size(); ++i) {
@@ -186,6 +224,7 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
     }
   }
   EXPECT_GE(loops, 3);
+  StopDancing();
 
   // Without a new decode nothing is uploaded: what is in the texture stays.
   std::vector<uint8_t> marker(256 * 256 * 3, 200);

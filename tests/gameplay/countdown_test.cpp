@@ -41,8 +41,10 @@ TEST_F(CountDownTest, EachCueShowsItsPictureFullSizeInFrontOfTheStageAndHidesThe
     float left;  // seconds of lead-in left
     int shown;   // bit n: picture n visible
   };
-  const Step steps[] = {{5.0f, 0}, {4.0f, 0}, {3.99f, 0b0001}, {3.0f, 0b0001}, {2.9f, 0b0010},
-                        {1.5f, 0b0100}, {0.9f, 0b1000}, {0.0f, 0b1000}, {-0.5f, 0b1000}};
+  // Each cue fires once strictly fewer than 4, 3, 2 and 1 s are left.
+  const Step steps[] = {{5.0f, 0},      {4.0f, 0},      {3.99f, 0b0001}, {3.0f, 0b0001}, {2.9f, 0b0010},
+                        {2.0f, 0b0010}, {1.99f, 0b0100}, {1.5f, 0b0100}, {1.0f, 0b0100}, {0.99f, 0b1000},
+                        {0.9f, 0b1000}, {0.0f, 0b1000}, {-0.5f, 0b1000}};
   for (const Step& step : steps) {
     FireCountDownCues(step.left);
     EXPECT_EQ(Shown(), step.shown) << step.left;
@@ -111,6 +113,58 @@ TEST_F(FaceTest, TransitionsShowFourPicturesThenChangeState) {
     UpdateFaceAnimation(0.1f);
     EXPECT_EQ(FaceState, c.next) << c.state;
     EXPECT_EQ(FaceTimer, 0.0f);
+  }
+}
+
+// Just below and just above each of the thresholds 0.15, 0.35, 0.65 and 0.8 s, for each of the
+// four timed states; the timer is set directly and the call given no time.
+TEST_F(FaceTest, EachTransitionPictureHoldsUpToItsThresholdAndNoFurther) {
+  const FaceRunCase cases[] = {
+      {FaceToSmile, {0, 5, 6, 7}, FaceSmile},
+      {FaceFromSmile, {7, 6, 5, 0}, FaceIdle},
+      {FaceBlink, {0, 1, 3, 1}, FaceIdle},
+      {FaceSmileBlink, {7, 2, 4, 2}, FaceFromSmile},
+  };
+  const struct {
+    float t;
+    int picture;  // index into the case's pictures; -1: the state changes
+  } probes[] = {{0.0f, 0},   {0.149f, 0}, {0.151f, 1}, {0.349f, 1}, {0.351f, 2},
+                {0.649f, 2}, {0.651f, 3}, {0.799f, 3}, {0.801f, -1}};
+  for (const FaceRunCase& c : cases) {
+    for (const auto& p : probes) {
+      Start(c.state, c.next == FaceIdle ? 5 : 9);
+      FaceTimer = p.t;
+      FaceTexture = 55;
+      UpdateFaceAnimation(0.0f);
+      if (p.picture >= 0) {
+        EXPECT_EQ(FaceTexture, 100u + c.pictures[p.picture]) << c.state << " at " << p.t;
+        EXPECT_EQ(FaceState, c.state) << c.state << " at " << p.t;
+      } else {
+        EXPECT_EQ(FaceState, c.next) << c.state << " at " << p.t;
+        EXPECT_EQ(FaceTimer, 0.0f);
+        EXPECT_EQ(FaceTexture, 55u) << "the change shows no picture of its own";
+      }
+    }
+  }
+}
+
+// At rest the face blinks once more than 3.0 s have passed, and the smile once more than 2.7 s.
+TEST_F(FaceTest, RestAndSmileLastUpToTheirTimes) {
+  const struct {
+    int state, meter;
+    float t;
+    int after;
+  } cases[] = {
+      {FaceIdle, 5, 2.99f, FaceIdle},   {FaceIdle, 5, 3.01f, FaceBlink},
+      {FaceSmile, 9, 2.69f, FaceSmile}, {FaceSmile, 9, 2.71f, FaceSmileBlink},
+      {FaceIdle, 7, 0.5f, FaceIdle},    {FaceIdle, 8, 0.5f, FaceToSmile},
+      {FaceSmile, 8, 0.5f, FaceSmile},  {FaceSmile, 7, 0.5f, FaceFromSmile},
+  };
+  for (const auto& c : cases) {
+    Start(c.state, c.meter);
+    FaceTimer = c.t;
+    UpdateFaceAnimation(0.0f);
+    EXPECT_EQ(FaceState, c.after) << c.state << " meter " << c.meter << " at " << c.t;
   }
 }
 

@@ -99,6 +99,13 @@ TEST(DanceSceneTablesTest, TablesAreChosenByTierSetAndModePlace) {
 TEST(DanceSceneTablesTest, PerModeSettings) {
   const int lead[9] = {3, 3, 3, 1, 1, 1, 2, 0, 2};
   for (int mode : DanceModes) EXPECT_EQ(DanceLeadCharacters[mode], lead[mode]) << mode;
+  const int phraseLevel[9] = {2, 3, 3, 3, 4, 4, 5, -1, 1};
+  const char* const song[9] = {"velvix.kfa", "starwoven.kfa", "tideborne.kfa", "lumora.kfa", "velvix.kfa",
+                               "lumo_orvathclubmix.kfa", "kett_vandryrmxinst.kfa", nullptr, "kettwhirl.kfa"};
+  for (int mode : DanceModes) {
+    EXPECT_EQ(StartPhraseLevel[mode], phraseLevel[mode]) << mode;
+    EXPECT_STREQ(DanceSongFiles[mode], song[mode]) << mode;
+  }
   EXPECT_STREQ(DanceSongFiles[ModeConcert2], DanceSongFiles[ModeAudition1]);
   EXPECT_STREQ(DanceSongFiles[ModeKeepUp], "kett_vandryrmxinst.kfa");
   EXPECT_STREQ(DanceSongFiles[ModePractice], "kettwhirl.kfa");

@@ -6,11 +6,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <utility>
 
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "audio/stage_movie.h"
+#include "frontend/help.h"
+#include "frontend/menu_buttons.h"
+#include "frontend/options.h"
 #include "frontend/progress.h"
 #include "gameplay/countdown.h"
 #include "gameplay/dance.h"
@@ -22,13 +26,17 @@
 #include "gameplay/voice_feedback.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "render/dance_camera.h"
+#include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
 #include "render/textures.h"
 #include "shell/game_state.h"
+#include "shell/preferences.h"
 #include "shell/random.h"
 #include "tables/gameplay_tables.h"
+#include "tests/support/dance_harness.h"
 #include "tests/support/dance_session.h"
 #include "tests/support/gl_test.h"
 
@@ -126,6 +134,23 @@ TEST_F(DanceStateTest, ReplayOfAPassedDanceBanksNothing) {
   EXPECT_EQ(CurrentState, StateResults);
   ProgressRecord none{};
   EXPECT_EQ(std::memcmp(&Progress, &none, sizeof Progress), 0);
+  EXPECT_EQ(MoveQueue.length, length) << "a replay schedules no move";
+}
+
+// A dance lost early leaves phrases unplayed; its replay still adds no move to the chart.
+TEST_F(DanceStateTest, ReplayOfALostDanceSchedulesNoMove) {
+  dancesession::StartDance(ModeAudition2);
+  dancesession::PlayDance(Player::Idle);
+  ASSERT_EQ(DancePassed, 0);
+  const int length = MoveQueue.length;
+  dancesession::StartDance(ModeAudition2, true);
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 200000) {
+    ASSERT_EQ(MoveQueue.length, length) << "frame " << frames;
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(CurrentState, StateResults);
 }
 
 TEST_F(DanceStateTest, SecondPassSetsPassedBeforeAndChangesNoProgress) {
@@ -181,7 +206,22 @@ TEST_F(DanceStateTest, EnterClearsWhatTheLastDanceLeft) {
   LastCriticism = 3;
   DancePassedBefore = 1;
   LoadingDotIds[0] = 64;
+  OptionsOverlayAdded = 1;
+  HelpOverlayAdded = 1;
+  ChosenDancer = 2;  // the skin, not the body: the loaded back-up model stays
   dancesession::StartDance(ModeConcert1);
+  EXPECT_EQ(OptionsOverlayAdded, 0);
+  EXPECT_EQ(HelpOverlayAdded, 0);
+  auto* partner = static_cast<Md3DancerObject*>(GetObject(4));
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(partner->model.skinIndex, 2) << "the back-up dancer wears the chosen dancer's skin";
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  ASSERT_EQ(camera->kind, KindCamera);
+  EXPECT_EQ(camera->position.x, 0.0f);
+  EXPECT_EQ(camera->position.y, 0.5f);
+  EXPECT_EQ(camera->position.z, 0.0f);
+  EXPECT_EQ(camera->Eye().y, 0.5f);
+  EXPECT_EQ(camera->Eye().z, 0.0f);
   EXPECT_EQ(LaneFreeze, 0.0f);
   EXPECT_EQ(FinaleState, FinaleOff);
   EXPECT_EQ(PraiseIndex, 0);
@@ -201,6 +241,24 @@ TEST_F(DanceStateTest, EnterClearsWhatTheLastDanceLeft) {
   char track[256];
   GetTrackName(track);
   EXPECT_STREQ(track, "lumora.kfa");
+  EXPECT_EQ(MusicFadeIn, 1) << "the song fades in";
+  EXPECT_EQ(MusicFadeOut, 0);
+}
+
+// The mode's song starts muted and fades in from silence, also after another screen's song
+// (choosing the new track clears the fade that was under way).
+TEST_F(DanceStateTest, TheSongStartsMutedAndFadesInFromSilence) {
+  PlayTrack("velvix.kfa");
+  StartMusicFadeIn();
+  MusicFadeLevel = 50.0f;
+  dancesession::StartDance(ModeConcert1);
+  char track[256];
+  GetTrackName(track);
+  ASSERT_STREQ(track, "lumora.kfa");
+  EXPECT_EQ(MusicFadeIn, 1);
+  EXPECT_EQ(MusicFadeLevel, 0.0f);
+  EXPECT_EQ(Channels[ChannelMusic].volume, 0.0f);
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId));
 }
 
 TEST_F(DanceStateTest, ConcertTwoPlaysTheSongOfTheFirstAudition) {
@@ -255,7 +313,12 @@ TEST_F(DanceStateTest, WindowCloseDuringTheIntroWaitEndsTheGame) {
 TEST_F(DanceStateTest, LeadInHoldsTheClockForFiveFramesThenLastsFiveSecondsWithTheCountdown) {
   dancesession::StartDance(ModeAudition1);
   ASSERT_EQ(DancePhase, PhaseLeadIn);
-  for (int i = 0; i < 2; ++i) dancesession::Frame(0.3f);
+  GetObject(5)->visible = 1;
+  GetObject(6)->visible = 1;
+  dancesession::Frame(0.3f);
+  EXPECT_FALSE(Visible(5)) << "the exit picture is hidden every frame";
+  EXPECT_FALSE(Visible(6)) << "the cursor is hidden in the first frames";
+  dancesession::Frame(0.3f);
   // A pause in the first frames: the frame count runs on, the clock stands still.
   PauseMenuState = PauseMenu;
   dancesession::Frame(0.0f);
@@ -280,6 +343,174 @@ TEST_F(DanceStateTest, LeadInHoldsTheClockForFiveFramesThenLastsFiveSecondsWithT
   EXPECT_NEAR(LaneScroll, 320 * dancesession::FrameDt * LaneSpeed[ModeAudition1], 1e-2);
 }
 
+// The practice studio says its intro clip on the dance voice channel on the frame the dancing
+// starts, not before.
+TEST_F(DanceStateTest, PracticeSaysItsIntroClipAsTheDancingStarts) {
+  dancesession::StartDance(ModePractice);
+  for (int i = 0; i < MeterLevels; ++i)
+    EXPECT_LT(Placed(FirstMeterObject + i)->position.y, -250.0f) << "the practice studio shows no meter";
+  ASSERT_NE(FindSound(PracticeIntroClip), nullptr);
+  for (int i = 0; i < 1000 && DancePhase == PhaseLeadIn; ++i) {
+    ASSERT_FALSE(IsSoundPlaying(PracticeIntroClip)) << "frame " << i;
+    dancesession::Frame(dancesession::FrameDt);
+  }
+  ASSERT_EQ(DancePhase, PhaseDancing);
+  EXPECT_TRUE(IsSoundPlaying(PracticeIntroClip));
+  ASSERT_FALSE(Channels[ChannelDanceVoice].queue.empty());
+  EXPECT_EQ(Channels[ChannelDanceVoice].queue.front(), PracticeIntroClip);
+}
+
+// ---- dancing ----
+
+// The next move is asked for once the state clock is strictly past NextMoveTime, one a frame.
+TEST_F(DanceStateTest, TheNextMoveIsScheduledOnlyPastItsTime) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  dancesession::Frame(dancesession::FrameDt);
+  const int length = MoveQueue.length;
+  const float due = NextMoveTime;
+  StateTime = due;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length) << "at its time: not yet";
+  StateTime = due + 0.001f;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length + 1);
+  EXPECT_GT(NextMoveTime, due);
+  StateTime = NextMoveTime + 100.0f;
+  dancesession::Frame(0.0f);
+  EXPECT_EQ(MoveQueue.length, length + 2) << "one move a frame however late";
+}
+
+// The bonus pictures follow the move the lead dances next: a filler (77 and up) shows the
+// bonus-dance and perfect pictures and hides the stylin one, outside the finale only; a move
+// below 77 hides the two.
+TEST_F(DanceStateTest, BonusPicturesShowOverAFillerOutsideTheFinale) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int i = 0; i < 64; ++i) dancesession::Frame(dancesession::FrameDt);
+  auto* lead = static_cast<Md3DancerObject*>(GetObject(3));
+  const int slot = lead->model.nextAnim;
+  ASSERT_GE(slot, 0);
+  const int queued = MoveQueue.ids[slot];
+  const struct {
+    int move, finale;
+    bool bonus, stylin;  // shown after the frame; stylin is shown before it
+  } cases[] = {{80, FinaleOff, true, false}, {77, FinaleOff, true, false}, {76, FinaleOff, false, true},
+               {85, FinaleOff, true, false}, {80, FinaleScheduled, false, true}, {3, FinaleOff, false, true}};
+  for (const auto& c : cases) {
+    MoveQueue.ids[slot] = c.move;
+    FinaleState = c.finale;
+    GetObject(31)->visible = 0;
+    GetObject(12)->visible = 0;
+    GetObject(32)->visible = 1;
+    if (c.move == 3) {  // the pictures were up: a move below 77 takes them down
+      GetObject(31)->visible = 1;
+      GetObject(12)->visible = 1;
+    }
+    dancesession::Frame(0.0f);
+    EXPECT_EQ(Visible(31), c.bonus) << "move " << c.move << " finale " << c.finale;
+    EXPECT_EQ(Visible(12), c.bonus) << "move " << c.move << " finale " << c.finale;
+    EXPECT_EQ(Visible(32), c.stylin) << "move " << c.move << " finale " << c.finale;
+  }
+  MoveQueue.ids[slot] = queued;
+  FinaleState = FinaleOff;
+}
+
+// ---- after the song ----
+
+// The after-song phase restarts the state clock on its first frame and lasts 8.0 s of it;
+// only then is the score banked and the results screen entered.
+TEST_F(DanceStateTest, AfterTheSongEightSecondsPassBeforeTheBankingAndTheResults) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong));
+  ASSERT_EQ(DancePassed, 1);
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 2000) {
+    ASSERT_EQ(Progress.BankedScore[ModeAudition1], 0) << "banked early, frame " << frames;
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 1 + 512) << "the first frame, then 8.0 s of 1/64 s frames";
+  EXPECT_EQ(CurrentState, StateResults);
+  EXPECT_GT(Progress.BankedScore[ModeAudition1], 0);
+  EXPECT_EQ(Progress.Unlocked[ModeAudition2], 1);
+}
+
+// A screen voice clip still playing at 8 s holds the results back until it ends.
+TEST_F(DanceStateTest, AfterTheSongTheResultsWaitForTheVoiceClip) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong, Player::Idle));
+  dancesession::Frame(dancesession::FrameDt);
+  ASSERT_EQ(StateTime, 0.0f);
+  for (int i = 0; i < 480; ++i) dancesession::Frame(dancesession::FrameDt);  // to 7.5 s
+  ASSERT_EQ(CurrentState, StateDance);
+  CurrentVoiceClip = AddAndPlaySound(0, IntroClipFiles[ModeAudition1], ChannelVoiceOver, 0);  // 1.5 s
+  ASSERT_TRUE(IsSoundPlaying(CurrentVoiceClip));
+  int frames = 0;
+  while (CurrentState == StateDance && frames < 1000) {
+    dancesession::Frame(dancesession::FrameDt);
+    ++frames;
+  }
+  EXPECT_EQ(CurrentState, StateResults);
+  EXPECT_GT(frames, 80) << "past 8.0 s while the clip plays";
+  EXPECT_LE(frames, 100) << "and on as it ends, 1.5 s after it started";
+}
+
+// The end of the after-song phase closes what the dance left: the finale, the crowd loop, the
+// stage movie; the music and click channels get the player's volumes back.
+TEST_F(DanceStateTest, TheEndOfTheAfterSongClosesWhatTheDanceLeft) {
+  MachineTier = TierMedium;  // the song movie plays on the stage's screen
+  const float music = MusicVolume, effects = EffectsVolume;
+  MusicVolume = 70.0f;
+  EffectsVolume = 60.0f;
+  dancesession::StartDance(ModeConcert1);
+  ASSERT_NE(StageMovie, nullptr);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseAfterSong, Player::Idle));
+  dancesession::Frame(dancesession::FrameDt);
+  PlayCheer();
+  ASSERT_NE(FindSound(CheerSoundId), nullptr);
+  FinaleState = FinaleSongPlaying;  // as a dance lost in the keep-up finale leaves it
+  SetChannelVolume(ChannelMusic, 10.0f);
+  SetChannelVolume(ChannelClick, 20.0f);
+  for (int i = 0; i < 2000 && CurrentState == StateDance; ++i) {
+    dancesession::Frame(dancesession::FrameDt);
+    if (CurrentState == StateDance) SetChannelVolume(ChannelClick, 20.0f);
+  }
+  ASSERT_EQ(CurrentState, StateResults);
+  EXPECT_EQ(FinaleState, FinaleOff);
+  EXPECT_EQ(FindSound(CheerSoundId), nullptr) << "the crowd loop is gone";
+  EXPECT_EQ(StageMovie, nullptr);
+  EXPECT_EQ(StageMovieImage, nullptr);
+  EXPECT_EQ(Channels[ChannelMusic].volume, 70.0f);
+  EXPECT_EQ(Channels[ChannelClick].volume, 60.0f);
+  MusicVolume = music;
+  EffectsVolume = effects;
+}
+
+// The countdown is looked at as each frame is drawn, only in the lead-in and not while the
+// pause menu is open.
+TEST_F(DanceStateTest, TheCountdownWaitsWhilePausedAndIsOnlyForTheLeadIn) {
+  dancesession::StartDance(ModeAudition1);
+  for (int i = 0; i < 5; ++i) dancesession::Frame(dancesession::FrameDt);
+  for (int i = 0; i < 96; ++i) dancesession::Frame(dancesession::FrameDt);  // 1.5 s, not drawn
+  ASSERT_EQ(DancePhase, PhaseLeadIn);
+  ASSERT_EQ(CountDownCues[0], 1);
+  PauseMenuState = PauseMenu;
+  dancesession::Frame(0.0f, {}, true);
+  EXPECT_EQ(CountDownCues[0], 1) << "no cue while paused";
+  EXPECT_FALSE(Visible(13));
+  PauseMenuState = PauseNone;
+  dancesession::Frame(0.0f, {}, true);
+  EXPECT_EQ(CountDownCues[0], 0);
+  EXPECT_TRUE(Visible(13));
+
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int32_t& cue : CountDownCues) cue = 1;
+  StateTime = 4.5f;
+  dancesession::Frame(0.0f, {}, true);
+  for (int cue = 0; cue < 4; ++cue) EXPECT_EQ(CountDownCues[cue], 1) << "no countdown while dancing";
+}
+
 // ---- the pause menu ----
 
 struct PauseClick {
@@ -288,6 +519,9 @@ struct PauseClick {
   int state;  // the game state after it
   const char* what;
 };
+
+// A failing case names itself, not its bytes.
+void PrintTo(const PauseClick& c, std::ostream* os) { *os << c.what << " (" << c.x << ", " << c.y << ")"; }
 
 class PauseMenuTest : public DanceStateTest, public ::testing::WithParamInterface<PauseClick> {};
 
@@ -304,6 +538,20 @@ TEST_P(PauseMenuTest, ClickActsOnlyInsideItsBox) {
   EXPECT_EQ(CurrentState, c.state) << c.what;
   if (c.state == StateDance) {
     EXPECT_EQ(StateTime, before) << "a paused dance stands still";
+  }
+  if (c.state == StateDance && c.pause == PauseNone) {
+    EXPECT_EQ(Placed(30)->position.x, 800.0f) << c.what;
+    EXPECT_EQ(Placed(30)->position.y, 600.0f) << c.what;
+    EXPECT_EQ(Placed(6)->position.x, 800.0f) << "the cursor goes " << c.what;
+    EXPECT_EQ(Placed(6)->position.y, 600.0f) << "the cursor goes " << c.what;
+  }
+  if (c.pause == PauseMenu) {
+    EXPECT_EQ(Placed(30)->position.x, 221.0f) << c.what;
+    EXPECT_EQ(Placed(30)->position.y, 157.0f) << c.what;
+  }
+  if (c.pause == PauseOptions || c.pause == PauseHelp) {
+    dancesession::Frame(0.0f);
+    EXPECT_EQ(Placed(30)->position.x, 800.0f) << "the menu picture makes way " << c.what;
   }
 }
 
@@ -342,16 +590,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DanceStateTest, HoverOverABoxPlacesItsHighlight) {
   dancesession::StartDance(ModeAudition1);
   PauseMenuState = PauseMenu;
-  for (const PauseMenuBox& box : PauseMenuBoxes) {
-    dancesession::Hover((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
-    for (const PauseMenuBox& other : PauseMenuBoxes) {
+  // Resume, back to hub, options and help: a point of the box, its highlight and where it goes.
+  const struct {
+    int x, y;
+    int highlight;
+    float hx, hy;
+  } boxes[] = {{470, 327, 34, 342.0f, 311.0f},
+               {467, 282, 35, 340.0f, 266.0f},
+               {474, 237, 36, 413.0f, 220.0f},
+               {475, 191, 37, 444.0f, 174.0f}};
+  for (const auto& box : boxes) {
+    dancesession::Hover(box.x, box.y);
+    for (const auto& other : boxes) {
       const PlacedObject* highlight = Placed(other.highlight);
       ASSERT_NE(highlight, nullptr);
-      EXPECT_EQ(highlight->position.y, &other == &box ? other.highlightY : 600.0f) << other.highlight;
+      EXPECT_EQ(highlight->position.y, &other == &box ? other.hy : 600.0f) << other.highlight;
+      if (&other == &box) {
+        EXPECT_EQ(highlight->position.x, other.hx) << other.highlight;
+      }
     }
   }
   EXPECT_EQ(Placed(30)->position.x, 221.0f);
   EXPECT_EQ(Placed(30)->position.y, 157.0f);
+  // The roll-over sound plays once per hover: a box marks it played, a point off every box
+  // clears the mark.
+  EXPECT_EQ(RollPlayed, 1);
+  dancesession::Hover(300, 400);
+  EXPECT_EQ(RollPlayed, 0);
+  dancesession::Hover(470, 327);
+  EXPECT_EQ(RollPlayed, 1);
 }
 
 TEST_F(DanceStateTest, BackToHubLeavesNoMovieOpenAndNoVoiceClipLoaded) {
@@ -376,6 +643,39 @@ TEST_F(DanceStateTest, BackToHubLeavesNoMovieOpenAndNoVoiceClipLoaded) {
   EXPECT_EQ(FindSound(CheerSoundId), nullptr);
   EXPECT_EQ(ReplayFlag, 0);
   EXPECT_EQ(PauseMenuState, PauseNone);
+}
+
+// Help from the pause menu gives the music channel the player's volume back (the track stays
+// paused).
+TEST_F(DanceStateTest, HelpFromThePauseMenuRestoresTheMusicVolume) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  PauseMenuState = PauseMenu;
+  PauseResumeTrack();
+  SetChannelVolume(ChannelMusic, 10.0f);
+  dancesession::Click(470, 190);
+  ASSERT_EQ(PauseMenuState, PauseHelp);
+  EXPECT_EQ(Channels[ChannelMusic].volume, MusicVolume);
+}
+
+// Resume plays on the comment that the pause stopped, with the song.
+TEST_F(DanceStateTest, ResumeGoesOnWithThePausedCommentAndTheSong) {
+  dancesession::StartDance(ModeAudition1);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  ASSERT_NE(FindSound(PraiseClips[3]), nullptr);
+  PlaySound(PraiseClips[3], ChannelDanceVoice, 0);
+  LastPraise = 3;
+  LastCriticism = -1;
+  // The main loop's Esc: the menu opens, the song and the comment pause.
+  PauseMenuState = PauseMenu;
+  PauseResumeTrack();
+  PauseResumeSound(PraiseClips[3]);
+  ASSERT_TRUE(IsSoundPaused(PraiseClips[3]));
+  dancesession::Click(470, 320);
+  EXPECT_EQ(PauseMenuState, PauseNone);
+  EXPECT_FALSE(IsSoundPaused(PraiseClips[3]));
+  EXPECT_TRUE(IsSoundPlaying(PraiseClips[3]));
+  EXPECT_TRUE(IsSoundPlaying(TrackSoundId));
 }
 
 TEST_F(DanceStateTest, ResumeWithCommentIndexesOfNoClipTouchesNoClip) {
@@ -408,6 +708,21 @@ TEST_F(DanceStateTest, KeepUpFaceAnimatesOnlyOnFasterMachines) {
     } else {
       EXPECT_NE(FaceState, FaceIdle) << "the meter is high: the face smiles";
     }
+  }
+}
+
+// During the keep-up finale the director picks a new shot each frame the camera is idle.
+TEST_F(DanceStateTest, KeepUpFinaleKeepsTheCameraBusy) {
+  dancesession::StartDance(ModeKeepUp);
+  ASSERT_TRUE(dancesession::RunToPhase(PhaseDancing));
+  for (int i = 0; i < 200000 && FinaleState == FinaleOff && DancePhase == PhaseDancing; ++i)
+    dancesession::Frame(dancesession::FrameDt, dancetest::KeysDueThisFrame(dancesession::FrameDt, 2.0f));
+  ASSERT_NE(FinaleState, FinaleOff) << "a perfect keep-up dance reaches its finale";
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  for (int i = 0; i < 3; ++i) {
+    camera->mode = CameraIdle;
+    dancesession::Frame(0.0f);
+    EXPECT_NE(camera->mode, CameraIdle) << i;
   }
 }
 

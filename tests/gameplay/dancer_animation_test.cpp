@@ -327,6 +327,339 @@ TEST_F(DanceAnimation, AFailedDanceEndsOnTheLastFrameOfMove69) {
   EXPECT_EQ(lead->model.curFrame, 11);
   EXPECT_EQ(lead->model.animating, 0);
   EXPECT_EQ(NextDancerSlot, 1);
+  EXPECT_EQ(camera->mode, CameraShot) << "the director frames the end";
+}
+
+// The proximity test, by its two halves: the lead's path against the partner's end point, and
+// the partner's path against the lead's end point; each steps aside under 2.0 units and not at
+// 2.05, away from the lead (75 with the lead on the right, 73 with it on the left or level).
+TEST_F(DanceAnimation, ThePartnerStepsAsideOnlyWithinTwoUnits) {
+  const struct {
+    const char* what;
+    float leadX, leadZ;   // where the lead stands
+    float leadTo;         // x where its next move ends (z unchanged)
+    float partnerTo;      // x where the partner's move ends (z unchanged); it stands at (-1.2, -8)
+    int expected;         // the partner's next animation: 30 kept, or 73 / 75
+  } cases[] = {
+      {"lead's path 1.95 from the partner's end", 2.5f, -9.95f, -6.0f, -1.2f, 75},
+      {"lead's path 2.05 from the partner's end", 2.5f, -10.05f, -6.0f, -1.2f, 30},
+      {"partner's path 1.95 from the lead's end", 2.5f, -9.95f, 2.5f, 6.2f, 75},
+      {"partner's path 2.05 from the lead's end", 2.5f, -10.05f, 2.5f, 6.2f, 30},
+      {"lead on the left", -4.0f, -9.95f, -4.0f, -6.5f, 73},
+      {"lead level with the partner", -1.2f, -9.0f, -1.2f, -1.2f, 73},
+  };
+  MoveQueue.ids[3] = 40;
+  MoveQueue.length = 10;
+  JudgedMove = 30;
+  JudgeResult = JudgeFreestyle;
+  for (const auto& c : cases) {
+    lead->SetPosition(c.leadX, -2.0f, c.leadZ);
+    partner->SetPosition(-1.2f, -2.0f, -8.0f);
+    Displace(40, 0, (c.leadTo - c.leadX) / DancerModelScale, 0.0f);
+    Displace(30, 0, (c.partnerTo + 1.2f) / DancerModelScale, 0.0f);
+    SetAnimation(lead->model, 3);
+    EXPECT_EQ(partner->model.nextAnim, c.expected) << c.what;
+  }
+}
+
+// Which bank of the move table each operation reads a displacement from: bank k moves move 5
+// (and 40 and 30 below) by (k + 1) x 10 units of x, so the dancer's x tells the bank.
+TEST_F(DanceAnimation, EachAdvanceCommitsTheDisplacementOfItsOwnBank) {
+  for (int bank = 0; bank < MoveBankCount; ++bank) Displace(5, bank, (bank + 1) * 10.0f, 0.0f);
+  for (int c = 0; c < 4; ++c) LeadDancerModels[c] = holder;
+  BackupDancerModels[2] = holder;
+  Queue({5, 5, 5});
+  const float step = 10.0f * DancerModelScale;
+  const struct {
+    const char* what;
+    int op;  // 0 AdvanceDancer, 1 AdvancePartner, 2 AdvanceObject
+    int leadCharacter, backupCharacter, even;
+    int bank;
+  } cases[] = {
+      {"lead, character 0", 0, 0, 2, 1, 0},        {"lead, character 1", 0, 1, 2, 1, 1},
+      {"lead, character 2", 0, 2, 0, 0, 2},        {"lead, character 3 as 0", 0, 3, 2, 1, 0},
+      {"partner, even dancer", 1, 1, 2, 1, 1},     {"partner, odd dancer", 1, 2, 2, 0, 0},
+      {"after the song, character 3 as 1", 2, 3, 0, 0, 1}, {"after the song, character 2", 2, 2, 0, 1, 2},
+      {"after the song, character 0", 2, 0, 2, 1, 0},
+  };
+  for (const auto& c : cases) {
+    LeadCharacter = c.leadCharacter;
+    BackupCharacter = c.backupCharacter;
+    EvenDancerFlag = c.even;
+    DancePhase = c.op == 2 ? PhaseAfterSong : PhaseDancing;
+    Md3DancerObject* d = c.op == 1 ? static_cast<Md3DancerObject*>(partner) : lead;
+    const float x0 = c.op == 1 ? -1.2f : 2.5f;
+    d->SetPosition(x0, -2.0f, -8.0f);
+    Md3AnimState& s = d->model;
+    s = Md3AnimState{};
+    s.animating = 1;
+    s.base = d->position;
+    s.curAnim = c.op == 0 ? 0 : 5;  // the lead's slot 0 holds move 5
+    s.curFrame = Frames - 1;
+    s.nextAnim = c.op == 0 ? 1 : 0;
+    s.nextFrame = 0;
+    if (c.op == 0) AdvanceDancer(s, 0.05001f);
+    if (c.op == 1) AdvancePartner(s, 0.05001f, 4);
+    if (c.op == 2) AdvanceObject(s, 0.05001f, 3);
+    EXPECT_NEAR(d->position.x, x0 + (c.bank + 1) * step, 1e-4f) << c.what;
+  }
+}
+
+// The proximity test reads the lead's move from bank LeadCharacter (3 as 0) and the partner's
+// from bank BackupCharacter (3 as 0): only the right banks bring the two paths together.
+TEST_F(DanceAnimation, TheProximityTestReadsTheLeadsAndTheBackUpCharactersBanks) {
+  for (int c = 0; c < 4; ++c) LeadDancerModels[c] = holder;
+  MoveQueue.ids[3] = 40;
+  MoveQueue.length = 10;
+  JudgedMove = 30;
+  JudgeResult = JudgeFreestyle;
+  const struct {
+    int leadCharacter, backupCharacter, even;
+    int leadBank, partnerBank;
+  } cases[] = {{1, 2, 1, 1, 2}, {3, 3, 1, 0, 0}, {2, 0, 1, 2, 0}, {0, 1, 0, 0, 1}};
+  for (const auto& c : cases) {
+    for (MoveRecord& row : MoveTable) row.startX = row.endX = row.startZ = row.endZ = 0.0f;
+    LeadCharacter = c.leadCharacter;
+    BackupCharacter = c.backupCharacter;
+    EvenDancerFlag = c.even;
+    // The lead, 3 units behind, crosses over the partner's end point; the partner, in its own
+    // bank only, walks 3 units back to stand level with it.
+    lead->SetPosition(2.5f, -2.0f, -11.0f);
+    partner->SetPosition(-1.2f, -2.0f, -8.0f);
+    Displace(40, c.leadBank, -8.5f / DancerModelScale, 0.0f);
+    Displace(30, c.partnerBank, 0.0f, 3.0f / DancerModelScale);
+    SetAnimation(lead->model, 3);
+    EXPECT_EQ(partner->model.nextAnim, 75) << "lead " << c.leadCharacter << " back-up " << c.backupCharacter;
+  }
+}
+
+// At the end of an animation the partner repeats the end-of-dance reactions 67, 68 and 69 and
+// returns to idle from every other.
+TEST_F(DanceAnimation, OnlyTheEndOfDanceReactionsRepeat) {
+  const struct {
+    int move, then;
+  } cases[] = {{67, 67}, {68, 68}, {69, 69}, {66, 0}, {70, 0}, {12, 0}, {0, 0}};
+  for (const auto& c : cases) {
+    Md3AnimState& s = partner->model;
+    s = Md3AnimState{};
+    s.animating = 1;
+    s.curAnim = s.nextAnim = c.move;
+    s.nextFrame = Frames - 1;
+    AdvancePartner(s, 0.05001f, 4);
+    EXPECT_EQ(s.curAnim, c.move);
+    EXPECT_EQ(s.nextAnim, c.then) << c.move;
+    EXPECT_EQ(s.nextFrame, 0) << c.move;
+  }
+}
+
+// While the finale is scheduled the partner takes the judged move whatever the verdict; the
+// director picks no shot in the dancer chooser nor during a finale.
+TEST_F(DanceAnimation, TheFinaleGivesThePartnerItsMoveAndTheDirectorRestsInTheChooser) {
+  MoveQueue.ids[2] = 12;
+  MoveQueue.length = 5;
+  FinaleState = FinaleScheduled;
+  JudgedMove = 82;
+  JudgeResult = JudgeNone;
+  lead->model.framePhase = 0.3f;
+  SetAnimation(lead->model, 2);
+  EXPECT_EQ(partner->model.nextAnim, 82);
+  EXPECT_FLOAT_EQ(partner->model.framePhase, 0.3f);
+  EXPECT_EQ(camera->mode, CameraIdle) << "no shot while a finale runs";
+
+  FinaleState = FinaleOff;
+  JudgedMove = 12;
+  JudgeResult = JudgeSuccess;
+  CurrentState = StateDancerChooser;
+  SetAnimation(lead->model, 2);
+  EXPECT_EQ(camera->mode, CameraIdle) << "no shot in the dancer chooser";
+  CurrentState = StateDance;
+  SetAnimation(lead->model, 2);
+  EXPECT_EQ(camera->mode, CameraShot);
+}
+
+// The director's timing: moves 77 and up are fillers (an orbit), 76 is not; the first shot of a
+// series lasts the lead's next two moves x 0.75, each further shot its next move x 0.75.
+TEST_F(DanceAnimation, TheDirectorTimesShotsByTheLeadsNextMoves) {
+  MoveTable[12].duration = 4.0f;
+  MoveTable[20].duration = 2.0f;
+  MoveTable[76].duration = 3.0f;
+  MoveTable[77].duration = 5.0f;
+  Queue({77, 76, 12, 20});
+  lead->model.nextAnim = 0;
+  ChooseCameraShot();
+  EXPECT_EQ(camera->mode, CameraOrbit) << "77 is a filler";
+  EXPECT_FLOAT_EQ(camera->timeLeft, 5.0f * 0.75f);
+
+  camera->mode = CameraIdle;
+  camera->shotCounter = 2;
+  lead->model.nextAnim = 1;
+  ChooseCameraShot();
+  EXPECT_EQ(camera->mode, CameraShot) << "76 is no filler";
+  EXPECT_FLOAT_EQ(camera->timeLeft, 3.0f * 0.75f);
+
+  camera->shotCounter = 0;
+  lead->model.nextAnim = 2;
+  ChooseCameraShot();
+  EXPECT_FLOAT_EQ(camera->timeLeft, (4.0f + 2.0f) * 0.75f) << "moves 12 and 20";
+  EXPECT_EQ(camera->shotCounter, 1);
+  ChooseCameraShot();
+  EXPECT_FLOAT_EQ(camera->timeLeft, 4.0f * 0.75f);
+  EXPECT_EQ(camera->shotCounter, 2);
+}
+
+// The director's end points: the lead's from bank LeadCharacter, the partner's from bank
+// BackupCharacter (character 3 reading bank 0 in both); an orbit circles the partner's end
+// point, a shot frames the two.
+TEST_F(DanceAnimation, TheDirectorFramesEndPointsFromTheLeadsAndTheBackUpCharactersBanks) {
+  for (int c = 0; c < 4; ++c) LeadDancerModels[c] = holder;
+  const struct {
+    int leadCharacter, backupCharacter, even;
+    int leadBank, partnerBank;
+  } cases[] = {{1, 2, 0, 1, 2}, {3, 3, 1, 0, 0}, {2, 1, 0, 2, 1}};
+  for (const auto& c : cases) {
+    for (MoveRecord& row : MoveTable) row.startX = row.endX = row.startZ = row.endZ = 0.0f;
+    LeadCharacter = c.leadCharacter;
+    BackupCharacter = c.backupCharacter;
+    EvenDancerFlag = c.even;
+    Displace(12, c.leadBank, 20.0f, 0.0f);      // the lead ends 0.7 to the right, at (3.2, -8)
+    Displace(20, c.partnerBank, 0.0f, -40.0f);  // the partner 1.4 nearer, at (-1.2, -6.6)
+    SetNextAnimation(partner->model, 20);
+    Queue({80, 12, 12});
+    lead->model.nextAnim = 0;
+    camera->mode = CameraIdle;
+    ChooseCameraShot();
+    ASSERT_EQ(camera->mode, CameraOrbit);
+    EXPECT_NEAR(camera->orbitCentre.x, -1.2f, 1e-4f) << "back-up " << c.backupCharacter;
+    EXPECT_NEAR(camera->orbitCentre.z, -6.6f, 1e-4f) << "back-up " << c.backupCharacter;
+
+    lead->model.nextAnim = 1;
+    camera->mode = CameraIdle;
+    camera->shotCounter = 2;
+    ChooseCameraShot();
+    DanceCamera expected;
+    expected.shotCounter = 2;
+    FrameTwoDancers(expected, Vector3{3.2f, 0.0f, -8.0f}, Vector3{-1.2f, 0.0f, -6.6f}, 1.0f);
+    EXPECT_NEAR(camera->shotTarget.x, expected.shotTarget.x, 1e-4f) << "lead " << c.leadCharacter;
+    EXPECT_NEAR(camera->shotTarget.z, expected.shotTarget.z, 1e-4f) << "lead " << c.leadCharacter;
+  }
+}
+
+// The lead steps as soon as its frame phase reaches 1; the partner and the lead after the song
+// only once it is above 1.
+TEST_F(DanceAnimation, OnlyTheLeadStepsAtAFramePhaseOfExactlyOne) {
+  Queue({12, 12});
+  lead->model.framePhase = 1.0f;
+  AdvanceDancer(lead->model, 0.0f);
+  EXPECT_EQ(lead->model.nextFrame, 1) << "the lead stepped";
+  EXPECT_FLOAT_EQ(lead->model.framePhase, 0.0f);
+
+  partner->model.animating = 1;
+  partner->model.framePhase = 1.0f;
+  AdvancePartner(partner->model, 0.0f, 4);
+  EXPECT_EQ(partner->model.nextFrame, 0) << "the partner waits";
+  EXPECT_FLOAT_EQ(partner->model.framePhase, 1.0f);
+
+  DancePhase = PhaseAfterSong;
+  Md3AnimState after;
+  after.animating = 1;
+  after.framePhase = 1.0f;
+  AdvanceObject(after, 0.0f, 3);
+  EXPECT_EQ(after.nextFrame, 0) << "after the song the lead waits too";
+
+  // The loiter dancers too: a phase of 0.5 and 1/40 s (half a frame) make exactly 1.
+  LoiterPause = 0;
+  Md3AnimState loiter;
+  loiter.animating = 1;
+  loiter.framePhase = 0.5f;
+  AdvanceFixed(loiter, 0.025f, 3);
+  EXPECT_FLOAT_EQ(loiter.framePhase, 1.0f);
+  EXPECT_EQ(loiter.nextFrame, 0) << "a loiter dancer waits";
+}
+
+// At the natural end of a move on a slot within the chart the lead starts the next slot; past
+// the chart's end it goes back to slot 0.
+TEST_F(DanceAnimation, PastTheChartsEndTheLeadGoesBackToSlotZero) {
+  Queue({12, 12});
+  const struct {
+    int slot, next;
+  } cases[] = {{0, 1}, {1, 2}, {2, 0}, {5, 0}};
+  for (const auto& c : cases) {
+    Md3AnimState& s = lead->model;
+    s = Md3AnimState{};
+    s.animating = 1;
+    s.curAnim = s.nextAnim = c.slot;
+    s.nextFrame = Frames - 1;
+    AdvanceDancer(s, 0.05001f);
+    EXPECT_EQ(NextDancerSlot, c.next) << "slot " << c.slot;
+    EXPECT_EQ(s.nextAnim, c.next) << "slot " << c.slot;
+  }
+}
+
+// The partner's reaction to a move's length is a rule of the dancing phase only; character 3's
+// pack keeps two meshes an animation, so its frame counts are read at twice the index.
+TEST_F(DanceAnimation, ReactionsByLengthOnlyWhileDancingAndCharacterThreesCounts) {
+  for (int c = 0; c < 4; ++c) LeadDancerModels[c] = holder;
+  holder->model.data.frameCounts[40] = 60;
+  holder->model.data.frameCounts[80] = 45;
+  MoveQueue.ids[7] = 40;
+  MoveQueue.length = 20;
+  const struct {
+    int phase, leadCharacter;
+    int partnerNext;  // 55: unchanged
+  } cases[] = {{PhaseDancing, 0, 0}, {PhaseDancing, 3, 71}, {PhaseLeadIn, 0, 55}, {PhaseAfterSong, 3, 55}};
+  for (const auto& c : cases) {
+    DancePhase = c.phase;
+    LeadCharacter = c.leadCharacter;
+    partner->model.nextAnim = 55;
+    JudgedMove = 0;
+    JudgeResult = JudgeFail;
+    SetAnimation(lead->model, 7);
+    EXPECT_EQ(partner->model.nextAnim, c.partnerNext) << "phase " << c.phase << " character " << c.leadCharacter;
+  }
+}
+
+// A lone loiter dancer pauses 4.0 s on frame 0 between loops.
+TEST_F(DanceAnimation, ALoneLoiterDancerPausesFourSeconds) {
+  LoiterPause = 0;
+  LoiterPauseTime = 0.0f;
+  Md3AnimState loiter;
+  loiter.animating = 1;
+  loiter.nextFrame = 1;
+  CurrentState = StateDancerChooser;
+  const float dt = 1.0f / 64.0f;
+  for (int i = 0; i < 1000 && !LoiterPause; ++i) AdvanceFixed(loiter, dt, 3);
+  ASSERT_EQ(LoiterPause, 1);
+  int frames = 0;
+  while (LoiterPause && frames < 1000) {
+    AdvanceFixed(loiter, dt, 3);
+    ++frames;
+  }
+  EXPECT_GE(frames * dt, 4.0f);
+  EXPECT_LE(frames * dt, 4.0f + 2 * dt);
+}
+
+// A series of shots keeps its counter while it is 3 or less, and always ends by 7: the counter
+// is reset once it passes a fresh draw of 3 to 6.
+TEST_F(DanceAnimation, ASeriesLastsFourToSevenShots) {
+  MoveTable[12].duration = 4.0f;
+  Queue({12, 12});
+  lead->model.nextAnim = 0;
+  SeedRandom(5);
+  int lengths[9] = {};
+  int length = 0;
+  for (int i = 0; i < 4000; ++i) {
+    ChooseCameraShot();
+    ++length;
+    if (camera->shotCounter == 0) {
+      ASSERT_LT(length, 9);
+      ++lengths[length];
+      length = 0;
+    }
+  }
+  // A series: the first shot (counter 1), then shots raising it to 2, 3 ... until it passes
+  // the draw; so 4 shots when it passes 3 at 4, up to 7 when it passes 6 at 7.
+  for (int n : {1, 2, 3, 8}) EXPECT_EQ(lengths[n], 0) << n;
+  for (int n : {4, 5, 6, 7}) EXPECT_GT(lengths[n], 20) << n;
 }
 
 TEST(ClosestPointOnSegment, EndsInsideAndADegenerateSegment) {
@@ -596,9 +929,14 @@ TEST_F(FreePlayDancer, TheFloorWrapsTheDancerAndTheCameraTogether) {
     Vector3 at;
     float dx, dz;
   } cases[] = {{{10.5f, -2, -6}, -15, 0}, {{-10.5f, -2, -6}, 15, 0}, {{0, -2, -21}, 0, 15}, {{0, -2, 0.5f}, 0, -15},
-               {{10.5f, -2, -21}, -15, 0}};  // both axes: one per move start
+               {{10.5f, -2, -21}, -15, 0},  // both axes: one per move start
+               {{10.1f, -2, -6}, -15, 0},   {{9.9f, -2, -6}, 0, 0},   {{-10.1f, -2, -6}, 15, 0},
+               {{-9.9f, -2, -6}, 0, 0},     {{0, -2, -20.1f}, 0, 15}, {{0, -2, -19.9f}, 0, 0},
+               {{0, -2, 0.1f}, 0, -15},     {{0, -2, -0.1f}, 0, 0}};
   for (const auto& c : cases) {
     dancer->SetPosition(c.at.x, c.at.y, c.at.z);
+    static_cast<Md3AnimState&>(dancer->model) = Md3AnimState{};  // idle, nothing to commit
+    dancer->model.animating = 1;
     dancer->model.base = c.at;
     dancer->model.curAnim = dancer->model.nextAnim = 0;
     camera->position = Vector3{1.0f, 0.5f, 2.0f};
@@ -612,6 +950,48 @@ TEST_F(FreePlayDancer, TheFloorWrapsTheDancerAndTheCameraTogether) {
     EXPECT_NEAR(camera->Eye().x, 1.0f + c.dx, 1e-4f);
     EXPECT_NEAR(camera->Eye().z, 2.0f + c.dz, 1e-4f);
     EXPECT_EQ(camera->mode, CameraFollow) << "then it follows the move";
+  }
+}
+
+// The free-play dancer steps only once its frame phase is above 1.
+TEST_F(FreePlayDancer, StepsOnlyPastAFramePhaseOfOne) {
+  Md3AnimState& s = dancer->model;
+  s.animating = 1;
+  s.curAnim = s.nextAnim = 12;
+  s.curFrame = 3;
+  s.nextFrame = 4;
+  s.framePhase = 0.5f;
+  AdvancePlayerMove(s, 0.025f, 3);  // half a frame: exactly 1
+  EXPECT_FLOAT_EQ(s.framePhase, 1.0f);
+  EXPECT_EQ(s.curFrame, 3);
+  AdvancePlayerMove(s, 0.001f, 3);
+  EXPECT_EQ(s.curFrame, 4);
+}
+
+// The camera follows a composed move in five sevenths of its time: duration x 0.75 x 0.71428573,
+// towards the camera's own point moved by the move's displacement (bank EvenDancerFlag).
+TEST_F(FreePlayDancer, TheCameraTravelsWithTheMoveInFiveSeventhsOfItsTime) {
+  for (int bank = 0; bank < MoveBankCount; ++bank) {
+    MoveRecord& row = MoveTable[15 + MoveBankSize * bank];
+    row.startX = row.startZ = 0.0f;
+    row.endX = (bank + 1) * 10.0f;
+    row.endZ = 20.0f;
+  }
+  MoveTable[15].duration = 4.0f;
+  for (int even : {0, 1}) {
+    EvenDancerFlag = even;
+    static_cast<Md3AnimState&>(dancer->model) = Md3AnimState{};
+    dancer->model.animating = 1;
+    camera->position = Vector3{1.0f, 0.5f, 2.0f};
+    camera->SetEye(camera->position);
+    ComposedMove = 15;
+    AdvancePlayerMove(dancer->model, 0.06f, 3);
+    ASSERT_EQ(camera->mode, CameraFollow);
+    EXPECT_FLOAT_EQ(camera->timeLeft, 4.0f * 0.75f * 0.71428573f);
+    const float seconds = camera->timeLeft;
+    EXPECT_NEAR(camera->velocity.x * seconds, (even + 1) * 10.0f * DancerModelScale, 1e-4f) << even;
+    EXPECT_NEAR(camera->velocity.z * seconds, -20.0f * DancerModelScale, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->velocity.y, 0.0f);
   }
 }
 

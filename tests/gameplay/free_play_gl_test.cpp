@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
+#include "render/dance_camera.h"
 #include "render/dancer_drawing.h"
 #include "render/dancer_packs.h"
 #include "render/particles.h"
@@ -159,6 +160,10 @@ class FreePlay : public ::testing::Test {
     auto* o = static_cast<PlacedObject*>(GetObject(id));
     return o ? o->position.y : -1.0f;
   }
+  float ObjectX(int id) {
+    auto* o = static_cast<PlacedObject*>(GetObject(id));
+    return o ? o->position.x : -1.0f;
+  }
   bool Visible(int id) {
     SceneObject* o = GetObject(id);
     return o && o->visible;
@@ -174,6 +179,9 @@ TEST_F(FreePlay, KeysInThreeBeatWindowsComposeAMoveTheDancerPerforms) {
   Enter();
   ASSERT_EQ(CurrentState, StateFreePlay);
   EXPECT_EQ(DanceRecording.count, 0);
+  auto* camera = static_cast<DanceCamera*>(GetObject(0));
+  ASSERT_EQ(camera->kind, KindCamera);
+  EXPECT_EQ(camera->Eye().y, camera->position.y) << "the camera looks level from where it stands";
   Frame(Dt);
   EXPECT_FLOAT_EQ(ObjectY(FreePlayMarker), 11.0f) << "idle: the marker waits at window A";
   PressMove(6, true);  // {2, 3, 4} in every window, pressed right to left
@@ -193,6 +201,7 @@ TEST_F(FreePlay, KeysInThreeBeatWindowsComposeAMoveTheDancerPerforms) {
   auto* dancer = static_cast<FreePlayDancerObject*>(GetObject(FreePlayDancerObjectId));
   EXPECT_EQ(dancer->model.curAnim, 6);
   EXPECT_FLOAT_EQ(ObjectY(FreePlayCorrectPicture), 472.0f);
+  EXPECT_FLOAT_EQ(ObjectX(FreePlayCorrectPicture), 144.0f);
 
   // Return counts as Space: move 10 is {2, 3}, {5}, {2, 3}.
   Run(2.0f);
@@ -251,8 +260,73 @@ TEST_F(FreePlay, FourKeysInAWindowAreRefusedAndAFifthStaysInItsWindow) {
   EXPECT_EQ(ComposedMove, 0);
   Frame(Dt);
   EXPECT_FLOAT_EQ(ObjectY(FreePlayNoSuchMovePicture), 472.0f);
+  EXPECT_FLOAT_EQ(ObjectX(FreePlayNoSuchMovePicture), 144.0f);
   Run(0.5f);
   EXPECT_EQ(DanceRecording.count, 0);
+}
+
+// The windows by their edges, 1.25, 2.5 and 3.75 beats after the first key, and the marker
+// that shows the window open (y 11, 63, 115); a key exactly at 3.75 beats is ignored, and the
+// combination is resolved on the first frame past it.
+TEST_F(FreePlay, TheWindowsEndAtOneAndAQuarterTwoAndAHalfAndThreeAndThreeQuarterBeats) {
+  FreePlaySongIndex = 3;  // a beat of 0.3226 s
+  Enter();
+  Frame(Dt);
+  const float b = 0.3226f;
+  Frame(0.0f, {KeyUp});
+  const float t0 = ComboStartTime;
+  EXPECT_FLOAT_EQ(t0, Dt);
+  const struct {
+    float beats;  // after the first key
+    uint16_t key; // 0: none
+    int a, bCount, c;
+    float marker;
+  } steps[] = {
+      {1.24f, KeyLeft, 2, 0, 0, 11.0f},  {1.25f, 0, 2, 0, 0, 63.0f},   {2.49f, KeyDown, 2, 1, 0, 63.0f},
+      {2.5f, KeyRight, 2, 1, 1, 115.0f}, {3.74f, KeySpace, 2, 1, 2, 115.0f}, {3.75f, KeyUp, 2, 1, 2, 600.0f},
+  };
+  for (const auto& st : steps) {
+    StateTime = t0 + st.beats * b;
+    if (st.key) {
+      Frame(0.0f, {st.key});
+    } else {
+      Frame(0.0f);
+    }
+    EXPECT_EQ(ComboCountA, st.a) << st.beats;
+    EXPECT_EQ(ComboCountB, st.bCount) << st.beats;
+    EXPECT_EQ(ComboCountC, st.c) << st.beats;
+    EXPECT_FLOAT_EQ(ObjectY(FreePlayMarker), st.marker) << st.beats;
+  }
+  StateTime = t0 + 3.76f * b;
+  Frame(0.0f);
+  EXPECT_EQ(ComboCountA, 0) << "resolved past 3.75 beats";
+  EXPECT_EQ(NoSuchMoveFlag + MoveFoundFlag, 1);
+  Frame(0.0f);
+  const int shown = MoveFoundFlag ? FreePlayCorrectPicture : FreePlayNoSuchMovePicture;
+  const int other = MoveFoundFlag ? FreePlayNoSuchMovePicture : FreePlayCorrectPicture;
+  EXPECT_FLOAT_EQ(ObjectX(shown), 144.0f);
+  EXPECT_FLOAT_EQ(ObjectY(shown), 472.0f);
+  EXPECT_FLOAT_EQ(ObjectX(other), 800.0f);
+  EXPECT_FLOAT_EQ(ObjectY(other), 600.0f);
+  // Idle again (any found move taken by the dancer): the marker waits at window A.
+  Run(3.0f);
+  ASSERT_EQ(ComposedMove, 0);
+  EXPECT_FLOAT_EQ(ObjectY(FreePlayMarker), 11.0f);
+}
+
+// Each song's beat, and the first song's for an index of no song.
+TEST(FreePlayBeat, EachSongHasItsBeatLength) {
+  const float beats[9] = {0.2727f, 0.3125f, 0.3093f, 0.3226f, 0.2727f, 0.2419f, 0.2609f, 0.2775f, 0.3093f};
+  const int32_t saved = FreePlaySongIndex;
+  for (int i = 0; i < 9; ++i) {
+    FreePlaySongIndex = i;
+    EXPECT_FLOAT_EQ(FreePlayBeatLength(), beats[i]) << i;
+  }
+  for (int i : {-1, 9}) {
+    FreePlaySongIndex = i;
+    EXPECT_FLOAT_EQ(FreePlayBeatLength(), 0.2727f) << i;
+  }
+  FreePlaySongIndex = saved;
 }
 
 // While a found move waits for the dancer no key is read.
@@ -409,6 +483,78 @@ TEST_F(FreePlay, PauseMenuBoxesByClick) {
   EXPECT_FLOAT_EQ(ObjectY(28), 263.0f);
 }
 
+// The pause menu's roll-overs by box (object and y), the replay's click picture, and the
+// replay and return boxes by their inclusive edges.
+TEST_F(FreePlay, PauseMenuRollOversAndTheReplayAndReturnBoxes) {
+  Enter();
+  const struct {
+    int x, y;
+    int roll;
+    float rollY;
+  } rolls[] = {{398, 280, 28, 263.0f}, {398, 239, 30, 222.0f}, {399, 196, 32, 178.0f},
+               {395, 320, 26, 303.0f}, {399, 361, 34, 332.0f}};
+  for (const auto& r : rolls) {
+    PauseMenuState = PauseMenu;
+    MouseX = r.x;
+    MouseY = r.y;
+    Frame(Dt);
+    for (int id = 26; id <= 35; ++id) {
+      EXPECT_FLOAT_EQ(ObjectY(id), id == r.roll ? r.rollY : 600.0f) << "hover at " << r.x << "," << r.y << " object " << id;
+    }
+    EXPECT_FLOAT_EQ(ObjectX(FreePlayPauseMenuPicture), 144.0f);
+    EXPECT_FLOAT_EQ(ObjectY(FreePlayPauseMenuPicture), 172.0f);
+  }
+
+  const struct {
+    int x, y;
+    bool replays, returns;
+  } clicks[] = {
+      {350, 309, true, false},  {440, 332, true, false},  {349, 320, false, false}, {441, 320, false, false},
+      {395, 308, false, false}, {395, 333, false, false}, {281, 349, false, true},  {517, 374, false, true},
+      {280, 360, false, false}, {518, 360, false, false}, {399, 375, false, false},
+  };
+  for (const auto& c : clicks) {
+    ClearDanceRecording();
+    DanceRecording.count = 0;
+    ReplayFlag = 0;
+    PauseMenuState = PauseMenu;
+    Click(c.x, c.y);
+    EXPECT_EQ(ReplayFlag, c.replays ? 1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(PauseMenuState, c.replays || c.returns ? PauseNone : PauseMenu) << c.x << "," << c.y;
+    if (c.replays) {
+      EXPECT_FLOAT_EQ(ObjectY(27), 321.0f) << "the replay's click picture";
+    }
+  }
+}
+
+// Each digit key of the main row and of the keypad picks its tab, and the tab boxes end at
+// their inclusive edges.
+TEST_F(FreePlay, EveryDigitKeyAndEveryTabBoxEdgePicksItsTab) {
+  Enter();
+  const uint16_t mainRow[8] = {2, 3, 4, 5, 6, 7, 8, 9};
+  const uint16_t keypad[8] = {79, 80, 81, 75, 76, 77, 71, 72};
+  for (int t = 0; t < 8; ++t) {
+    MoveTab = t == 0 ? 2 : 1;
+    Frame(Dt, {mainRow[t]});
+    EXPECT_EQ(MoveTab, t + 1) << "main-row key " << mainRow[t];
+    MoveTab = t == 0 ? 2 : 1;
+    Frame(Dt, {keypad[t]});
+    EXPECT_EQ(MoveTab, t + 1) << "keypad key " << keypad[t];
+  }
+  const struct {
+    int x, y, tab;  // tab 0: none
+  } clicks[] = {{2, 543, 1},   {40, 559, 1},  {42, 550, 2}, {80, 550, 2}, {82, 550, 3}, {120, 550, 3},
+                {122, 543, 4}, {160, 559, 4}, {2, 542, 5},  {40, 526, 5}, {42, 530, 6}, {80, 530, 6},
+                {82, 530, 7},  {120, 530, 7}, {122, 530, 8}, {160, 542, 8}, {1, 550, 0}, {41, 550, 0},
+                {81, 530, 0},  {121, 530, 0}, {161, 530, 0}, {100, 560, 0}, {100, 525, 0}};
+  for (const auto& c : clicks) {
+    MoveTab = 9;
+    Click(c.x, c.y);
+    EXPECT_EQ(MoveTab, c.tab == 0 ? 9 : c.tab) << c.x << "," << c.y;
+  }
+  MoveTab = PreviousMoveTab = 1;
+}
+
 // The floor is recoloured on the first frame after the count reaches 10, then every 10th.
 TEST_F(FreePlay, TheFloorChangesColourEveryTenthFrame) {
   Enter();
@@ -423,6 +569,19 @@ TEST_F(FreePlay, TheFloorChangesColourEveryTenthFrame) {
   Frame(Dt);
   EXPECT_GE(FloorTiles[3][4][0], 0.0f);
   EXPECT_EQ(FloorTiles[3][4][3], 0.0f) << "alpha stays 0";
+  // Every tile takes one of the four disco colours, and over the floor all four come up.
+  const float disco[4][3] = {{1.0f, 0.0f, 0.0f}, {0.08235f, 0.0588f, 0.576f}, {0.964f, 0.808f, 0.051f},
+                             {0.925f, 0.396f, 0.145f}};
+  int seen[4] = {};
+  for (auto& row : FloorTiles)
+    for (auto& tile : row) {
+      int which = -1;
+      for (int c = 0; c < 4; ++c)
+        if (tile[0] == disco[c][0] && tile[1] == disco[c][1] && tile[2] == disco[c][2]) which = c;
+      ASSERT_GE(which, 0) << tile[0] << " " << tile[1] << " " << tile[2];
+      ++seen[which];
+    }
+  for (int c = 0; c < 4; ++c) EXPECT_GT(seen[c], 60) << "colour " << c << " of 625 tiles";
 
   // Drawn: the floor's tiles light the lower screen.
   testsupport::DrawSceneFrame();
