@@ -11,7 +11,6 @@
 #include "render/lights.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
-#include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/preferences.h"
 #include "tables/frontend_tables.h"

@@ -8,7 +8,6 @@
 
 #include "audio/music_track.h"
 #include "frontend/menu_buttons.h"
-#include "gameplay/camera_director.h"
 #include "gameplay/dance_recording.h"
 #include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
@@ -25,7 +24,6 @@
 #include "render/particles.h"
 #include "render/scene_objects.h"
 #include "render/textures.h"
-#include "shell/game_state.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/random.h"
@@ -373,76 +371,6 @@ void FreePlayParticleDriver(SceneObject* object, float dt) {
   if (RandomRange(0, 250) == 0) {
     emitter->SetTargetPosition(std::sin(ParticleClock) * 9.0f, emitter->targetY, emitter->targetZ);
   }
-}
-
-void AdvancePlayerMove(Md3AnimState& s, float dt, int id) {
-  if (!s.animating || dt == 0.0f) return;
-  Md3DancerObject* dancer = DancerObject(id);
-  SceneObject* cameraObject = GetObject(0);
-  DanceCamera* camera =
-      cameraObject && cameraObject->kind == KindCamera ? static_cast<DanceCamera*>(cameraObject) : nullptr;
-  LeadDancerObject* holder = GetBackupDancerModel(BackupCharacter);
-  s.framePhase += dt * DancerFramesPerSecond;
-  bool first = true;
-  while (s.framePhase > 1.0f) {
-    if (first && s.curFrame > s.nextFrame) CommitMove(s, id, s.curAnim, EvenDancerFlag, false);
-    first = false;
-    s.curFrame = s.nextFrame;
-    s.curAnim = s.nextAnim;
-    s.framePhase -= 1.0f;
-    if (s.nextAnim != MoveIdle) s.nextFrame++;  // the idle animation holds its frame
-    const int frames = FramesOfAnimation(holder, s.nextAnim, BackupCharacter);
-    if (s.nextAnim != MoveIdle && s.nextFrame < frames) continue;
-    NextDancerSlot = 0;
-    if (ComposedMove != 0) {
-      if (!ReplayFlag) AppendDanceRecord(FreePlayClock, ComposedMove);
-      if (dancer && camera) WrapFloor(s, *dancer, *camera);
-      if (camera) {
-        float dx = 0.0f, dz = 0.0f;
-        MoveDisplacement(ComposedMove, EvenDancerFlag, &dx, &dz);
-        // The camera travels with the dancer, in five sevenths of the move's time.
-        const float seconds = (ComposedMove >= 0 && ComposedMove < MoveBankSize ? MoveRow(ComposedMove).duration : 0.0f) *
-                              MoveUnitSeconds * 0.71428573f;
-        MoveTo(*camera,
-               Vector3{camera->position.x + dx * DancerModelScale, 0.5f, camera->position.z - dz * DancerModelScale},
-               seconds);
-      }
-    }
-    if (s.curAnim == MoveIdle && ComposedMove != 0) s.curAnim = s.nextAnim = ComposedMove;  // at once from idle
-    if (s.curAnim != MoveIdle) s.nextAnim = ComposedMove;  // 0 returns the dancer to idle
-    s.nextFrame = 0;
-    if (ComposedMove == 0 && ReplayFlag) HideFreePlayKeyIcons();
-    ComposedMove = 0;
-  }
-}
-
-void WrapFloor(Md3AnimState& s, Md3DancerObject& dancer, DanceCamera& camera) {
-  // One axis per move start: a dancer off the floor on both comes back over two moves.
-  Vector3 eye = camera.Eye();
-  if (dancer.position.x > 10.0f) {
-    dancer.position.x -= 15.0f;
-    s.base.x -= 15.0f;
-    camera.position.x -= 15.0f;
-    eye.x -= 15.0f;
-  } else if (dancer.position.x < -10.0f) {
-    dancer.position.x += 15.0f;
-    s.base.x += 15.0f;
-    camera.position.x += 15.0f;
-    eye.x += 15.0f;
-  } else if (dancer.position.z < -20.0f) {
-    dancer.position.z += 15.0f;
-    s.base.z += 15.0f;
-    camera.position.z += 15.0f;
-    eye.z += 15.0f;
-  } else if (dancer.position.z > 0.0f) {
-    dancer.position.z -= 15.0f;
-    s.base.z -= 15.0f;
-    camera.position.z -= 15.0f;
-    eye.z -= 15.0f;
-  } else {
-    return;
-  }
-  camera.SetEye(eye);
 }
 
 void AnimateFreePlayDancer(SceneObject* object, float dt) {
