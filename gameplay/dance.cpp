@@ -47,6 +47,10 @@ constexpr float LeadInSeconds = 5.0f;
 constexpr float AfterSongSeconds = 8.0f;
 constexpr int LeadInFrames = 5;
 constexpr int CursorObject = 6;
+constexpr int LoadingPicture = 7;   // the mode's loading picture
+constexpr int FirstLoadingDot = 8;  // 8 to 11: the loading pump's dots
+constexpr int LastLoadingDot = 11;
+constexpr int LastPauseHighlight = 37;  // 34 to 37: the pause menu's highlights
 constexpr int PauseMenuPicture = 30;
 constexpr int BonusDancePicture = 31;
 constexpr int PerfectPicture = 12;
@@ -316,9 +320,9 @@ void DanceEnter() {
   LoadSceneObjects(table, DanceSceneRows);
   OddDancerFlag = 1 - EvenDancerFlag;
 
-  LoadingDotIds[0] = 8;
-  ShowObjectRange(0, 37);
-  HideObjectRange(8, 11);
+  LoadingDotIds[0] = FirstLoadingDot;
+  ShowObjectRange(0, LastPauseHighlight);
+  HideObjectRange(FirstLoadingDot, LastLoadingDot);
   if (Md3AnimState* partner = DancerAnimState(GetObject(BackupDancerId))) partner->skinIndex = ChosenDancer;
   for (int id : {BonusDancePicture, StylinPictureObject, YouDidItPictureObject, PerfectPicture}) SetShown(id, false);
   HideObjectRange(FirstCountDownObject, FirstCountDownObject + 3);
@@ -342,7 +346,7 @@ void DanceEnter() {
   WaitForIntroClip();
   if (GameMode >= ModeConcert1 && GameMode <= ModeKeepUp) StopCheer();
 
-  for (int id = 7; id <= 11; ++id) {
+  for (int id = LoadingPicture; id <= LastLoadingDot; ++id) {
     SetShown(id, false);
     MoveObjectX(id, 800.0f);
   }
@@ -357,8 +361,9 @@ void DanceEnter() {
 void DanceFrame(float dt) {
   StateTime += dt;
   if (GameMode == ModeKeepUp && MachineTier != TierSlow) UpdateFaceAnimation(dt);
-  SetShown(5, false);
-  for (int id = 7; id <= 10; ++id) SetShown(id, false);
+  SetShown(DanceBackPicture, false);
+  // The loading picture and the first three dots; the last dot is left as it is.
+  for (int id = LoadingPicture; id < LastLoadingDot; ++id) SetShown(id, false);
 
   if (PauseMenuState != PauseNone && !RunPauseMenu(dt)) return;
 

@@ -140,9 +140,9 @@ void SetAnimation(Md3AnimState& s, int slot) {
     // the lead's next move.
     switch (LeadFrames(ChartSlotMove(slot))) {
       case 60: PartnerTakes(s, MoveIdle); break;
-      case 30: PartnerTakes(s, 70); break;
-      case 45: PartnerTakes(s, 71); break;
-      case 75: PartnerTakes(s, 72); break;
+      case 30: PartnerTakes(s, MoveReactShort); break;
+      case 45: PartnerTakes(s, MoveReactMedium); break;
+      case 75: PartnerTakes(s, MoveReactLong); break;
       default: PartnerKeepsStep(s); break;
     }
     AvoidPartner(s);
@@ -164,7 +164,8 @@ void AvoidPartner(Md3AnimState& lead) {
   const Vector3 p1 = EndPoint(p0, partner->model.nextAnim, BackupBank());
   if (Distance3(ClosestPointOnSegment(l0, l1, p1), p1) < 2.0f ||
       Distance3(ClosestPointOnSegment(p0, p1, l1), l1) < 2.0f) {
-    SetNextAnimation(partner->model, leadObject->position.x > partner->position.x ? 75 : 73);
+    const bool leadOnRight = leadObject->position.x > partner->position.x;
+    SetNextAnimation(partner->model, leadOnRight ? MoveStepAsideLeadRight : MoveStepAsideLeadLeft);
   }
 }
 

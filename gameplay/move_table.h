@@ -39,6 +39,11 @@ enum MoveId : int32_t {
   MovePartnerPassed = 68,
   MoveLeadFailed = 69,
   FirstPartnerReaction = 70,  // 70 to 76: the partner's reactions and side steps
+  MoveReactShort = 70,       // the partner's answer to a lead move of 30 frames
+  MoveReactMedium = 71,      // ... of 45 frames
+  MoveReactLong = 72,        // ... of 75 frames
+  MoveStepAsideLeadLeft = 73,   // the partner steps aside, the lead on its left or level with it
+  MoveStepAsideLeadRight = 75,  // the partner steps aside, the lead on its right
   LastPartnerReaction = 76,
   FirstFillerMove = 77,      // 77 to 85: bonus moves; a queue id of 77 or more marks a filler
   LastFillerMove = 85,
