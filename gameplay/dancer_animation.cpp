@@ -294,8 +294,7 @@ void AdvancePlayerMove(Md3AnimState& s, float dt, int id) {
         float dx = 0.0f, dz = 0.0f;
         MoveDisplacement(ComposedMove, EvenDancerFlag, &dx, &dz);
         // The camera travels with the dancer, in five sevenths of the move's time.
-        const float seconds = (ComposedMove >= 0 && ComposedMove < MoveBankSize ? MoveRow(ComposedMove).duration : 0.0f) *
-                              MoveUnitSeconds * 0.71428573f;
+        const float seconds = MoveSeconds(ComposedMove) * 0.71428573f;
         MoveTo(*camera,
                Vector3{camera->position.x + dx * DancerModelScale, 0.5f, camera->position.z - dz * DancerModelScale},
                seconds);

@@ -112,6 +112,19 @@ void ResolveCombination() {
   HideFreePlayKeyIcons();
 }
 
+// The three beat windows A, B and C close this many beats after a combination's first key; the
+// marker stands at these heights while each is open.
+constexpr float WindowEndBeats[3] = {1.25f, 2.5f, 3.75f};
+constexpr float WindowMarkerY[3] = {11.0f, 63.0f, 115.0f};
+
+// The window (0 A, 1 B, 2 C) open now for the combination begun at ComboStartTime; 3 after the
+// last has closed. b is the beat length.
+int OpenWindow(float b) {
+  int window = 0;
+  while (window < 3 && !(StateTime < ComboStartTime + WindowEndBeats[window] * b)) ++window;
+  return window;
+}
+
 void Compose() {
   if (ComboCountA != 0) NoSuchMoveFlag = MoveFoundFlag = 0;
   const float b = FreePlayBeatLength();
@@ -124,34 +137,23 @@ void Compose() {
         ComboStartTime = StateTime;
         ComboCountA = 1;
         ShowFreePlayKeyIcon(0, c);
-      } else if (StateTime < ComboStartTime + 1.25f * b) {
-        StoreKey(0, code, c);
-      } else if (StateTime < ComboStartTime + 2.5f * b) {
-        StoreKey(1, code, c);
-      } else if (StateTime < ComboStartTime + 3.75f * b) {
-        StoreKey(2, code, c);
+      } else if (const int window = OpenWindow(b); window < 3) {
+        StoreKey(window, code, c);
       }
     }
-    if (StateTime > ComboStartTime + 3.75f * b && ComboCountA != 0) ResolveCombination();
+    if (StateTime > ComboStartTime + WindowEndBeats[2] * b && ComboCountA != 0) ResolveCombination();
   }
   FreePlayClock = StateTime;
 
   float marker = Hidden;
   const bool underWay = ComboCountA != 0;
-  if (StateTime < ComboStartTime + 1.25f * b) {
-    marker = 11.0f;
-  } else if (StateTime < ComboStartTime + 2.5f * b && underWay) {
-    marker = 63.0f;
-  } else if (StateTime < ComboStartTime + 3.75f * b && underWay) {
-    marker = 115.0f;
+  const int window = OpenWindow(b);
+  if (window == 0 || (window < 3 && underWay)) {
+    marker = WindowMarkerY[window];
   } else if (!underWay && ComposedMove == 0) {
-    marker = 11.0f;
+    marker = WindowMarkerY[0];
   }
   SetY(FreePlayMarker, marker);
-}
-
-float MoveLengthSeconds(int move) {
-  return move >= 0 && move < MoveBankSize ? MoveRow(move).duration * MoveUnitSeconds : 0.0f;
 }
 
 void OpenPauseMenu() { PauseMenuState = PauseMenu; }
@@ -175,7 +177,7 @@ void PlayBack() {
     const DanceRecord& e = DanceRecording.entries[PlaybackIndex];
     StateTime = e.time;
     ComposedMove = e.moveId;
-    PlaybackEnd = e.time + MoveLengthSeconds(e.moveId);
+    PlaybackEnd = e.time + MoveSeconds(e.moveId);
     ++PlaybackIndex;
     HideFreePlayKeyIcons();
     const MoveRecord& row = MoveRow(e.moveId);
@@ -188,7 +190,7 @@ void PlayBack() {
   // The closing step: the pause menu opens one idle move's length after the last entry's end.
   StateTime = 0.0f;
   ComposedMove = 0;
-  PlaybackEnd = MoveLengthSeconds(MoveIdle);
+  PlaybackEnd = MoveSeconds(MoveIdle);
   PlaybackDone = 1;
   HideFreePlayKeyIcons();
 }

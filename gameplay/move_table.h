@@ -62,5 +62,8 @@ int FindMoveByButtons(int b0, int b1, int b2, int b3, int b4, int b5, int b6, in
 
 // Bank 0's row of a move (durations, codes and requiredButtons live there).
 inline MoveRecord& MoveRow(int id) { return MoveTable[id]; }
+// The move's length in beats (units of MoveUnitSeconds), as bank 0 holds it; 0 for an id outside
+// the table.
+float MoveBeats(int id);
 // The move's length on the chart in seconds; 0 for an id outside the table.
 float MoveSeconds(int id);
