@@ -57,14 +57,6 @@ constexpr int PerfectPicture = 12;
 
 void (*IntroWaitFrameHook)() = nullptr;
 
-void SetShown(int id, bool shown) {
-  if (SceneObject* object = GetObject(id)) object->visible = shown ? 1 : 0;
-}
-
-void MoveObjectY(int id, float y) {
-  if (PlacedObject* object = PlacedAt(id)) object->SetPosition(object->position.x, y, object->position.z);
-}
-
 // The seconds a loaded clip lasts; 0 for none.
 double ClipSeconds(int soundId) {
   SoundEntry* entry = FindSound(soundId);
@@ -126,12 +118,12 @@ void UpdateBonusPictures() {
   const int slot = lead->nextAnim;
   const int move = slot >= 0 && slot < MoveQueueSlots ? MoveQueue.ids[slot] : 0;
   if (move < FirstFillerMove) {
-    SetShown(BonusDancePicture, false);
-    SetShown(PerfectPicture, false);
+    SetVisible(BonusDancePicture, false);
+    SetVisible(PerfectPicture, false);
   } else if (FinaleState == FinaleOff) {
-    SetShown(BonusDancePicture, true);
-    SetShown(PerfectPicture, true);
-    SetShown(StylinPictureObject, false);
+    SetVisible(BonusDancePicture, true);
+    SetVisible(PerfectPicture, true);
+    SetVisible(StylinPictureObject, false);
   }
 }
 
@@ -158,7 +150,7 @@ void LeaveForHub() {
 // The pause overlay: the menu itself, or the options or help screen run inline. True when the
 // frame goes on with the dance (with the zero step the main loop passes while paused).
 bool RunPauseMenu(float dt) {
-  SetShown(CursorObject, true);
+  SetVisible(CursorObject, true);
   UpdateCursorObject(CursorObject);
   for (const PauseMenuBox& box : PauseMenuBoxes) MoveObjectY(box.highlight, 600.0f);
   switch (PauseMenuState) {
@@ -216,7 +208,7 @@ void RunLeadIn(float dt) {
     ++LeadInFrameCount;
     StateTime = 0.0f;
     LaneScroll = 0.0f;
-    SetShown(CursorObject, false);
+    SetVisible(CursorObject, false);
     return;
   }
   if (StateTime < LeadInSeconds) {
@@ -324,7 +316,7 @@ void DanceEnter() {
   ShowObjectRange(0, LastPauseHighlight);
   HideObjectRange(FirstLoadingDot, LastLoadingDot);
   if (Md3AnimState* partner = DancerAnimState(GetObject(BackupDancerId))) partner->skinIndex = ChosenDancer;
-  for (int id : {BonusDancePicture, StylinPictureObject, YouDidItPictureObject, PerfectPicture}) SetShown(id, false);
+  for (int id : {BonusDancePicture, StylinPictureObject, YouDidItPictureObject, PerfectPicture}) SetVisible(id, false);
   HideObjectRange(FirstCountDownObject, FirstCountDownObject + 3);
 
   OrientObject(LeadDancerId, 1.0f, 0.0f, 0.0f);
@@ -347,7 +339,7 @@ void DanceEnter() {
   if (GameMode >= ModeConcert1 && GameMode <= ModeKeepUp) StopCheer();
 
   for (int id = LoadingPicture; id <= LastLoadingDot; ++id) {
-    SetShown(id, false);
+    SetVisible(id, false);
     MoveObjectX(id, 800.0f);
   }
   PraiseIndex = CriticismIndex = 0;
@@ -361,9 +353,9 @@ void DanceEnter() {
 void DanceFrame(float dt) {
   StateTime += dt;
   if (GameMode == ModeKeepUp && MachineTier != TierSlow) UpdateFaceAnimation(dt);
-  SetShown(DanceBackPicture, false);
+  SetVisible(DanceBackPicture, false);
   // The loading picture and the first three dots; the last dot is left as it is.
-  for (int id = LoadingPicture; id < LastLoadingDot; ++id) SetShown(id, false);
+  for (int id = LoadingPicture; id < LastLoadingDot; ++id) SetVisible(id, false);
 
   if (PauseMenuState != PauseNone && !RunPauseMenu(dt)) return;
 

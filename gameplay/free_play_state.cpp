@@ -8,6 +8,7 @@
 
 #include "audio/music_track.h"
 #include "frontend/menu_buttons.h"
+#include "frontend/screen_objects.h"
 #include "gameplay/dance_recording.h"
 #include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
@@ -50,21 +51,6 @@ uint8_t ParticlePullOn = 0, ParticleGravityOn = 0;
 namespace {
 
 constexpr float Hidden = 600.0f;  // a y above the screen's top edge
-
-PlacedObject* Placed(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
-void SetY(int id, float y) {
-  if (PlacedObject* o = Placed(id)) o->SetPosition(o->position.x, y, o->position.z);
-}
-
-void SetXY(int id, float x, float y) {
-  if (PlacedObject* o = Placed(id)) o->SetPosition(x, y, o->position.z);
-}
-
 
 void ClearCombination() {
   std::memset(ComboKeys, 0, sizeof ComboKeys);
@@ -153,7 +139,7 @@ void Compose() {
   } else if (!underWay && ComposedMove == 0) {
     marker = WindowMarkerY[0];
   }
-  SetY(FreePlayMarker, marker);
+  MoveObjectY(FreePlayMarker, marker);
 }
 
 void OpenPauseMenu() { PauseMenuState = PauseMenu; }
@@ -196,13 +182,13 @@ void PlayBack() {
 }
 
 void HideMenuPictures() {
-  SetXY(FreePlayPauseMenuPicture, 800.0f, 600.0f);
-  SetXY(FreePlayNeverShown, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayPauseMenuPicture, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayNeverShown, 800.0f, 600.0f);
 }
 
 // Runs the button's click; true when the state was left.
 bool ClickPauseButton(const FreePlayPauseButton& button) {
-  if (button.clickObject >= 0) SetY(button.clickObject, button.clickY);
+  if (button.clickObject >= 0) MoveObjectY(button.clickObject, button.clickY);
   switch (button.action) {
     case FreePlaySaveDance:
     case FreePlayLoadDance:
@@ -225,7 +211,7 @@ bool ClickPauseButton(const FreePlayPauseButton& button) {
       return true;
     case FreePlayReplay:
       ReplayFlag = 1;
-      SetXY(FreePlayCursor, 800.0f, 600.0f);
+      MoveObjectTo(FreePlayCursor, 800.0f, 600.0f);
       HideMenuPictures();
       PauseMenuState = PauseNone;
       StateTime = 0.0f;
@@ -256,15 +242,15 @@ bool ClickPauseButton(const FreePlayPauseButton& button) {
 // True when a click left the state.
 bool RunPauseMenu() {
   PlaybackDone = 0;
-  SetY(FreePlayMarker, Hidden);
-  SetXY(FreePlayPauseMenuPicture, 144.0f, 172.0f);
+  MoveObjectY(FreePlayMarker, Hidden);
+  MoveObjectTo(FreePlayPauseMenuPicture, 144.0f, 172.0f);
   const bool pressed = MouseButtonPressed(0);
   if (pressed) HideFreePlayKeyIcons();
   for (const FreePlayPauseButton& button : FreePlayPauseButtons) {
     if (!MouseInBox(button.box)) continue;
     if (!pressed) {
       PlayGeneralRoll();
-      SetY(button.rollObject, button.rollY);
+      MoveObjectY(button.rollObject, button.rollY);
       return false;
     }
     if (button.action != FreePlayReturnToComposing) PlayGeneralClick();
@@ -293,11 +279,11 @@ float FreePlayBeatLength() {
 void ShowFreePlayKeyIcon(int row, int key) {
   static const float RowY[3] = {-5.0f, 46.0f, 97.0f};
   if (row < 0 || row > 2 || key < 0 || key > 4) return;
-  SetY(FreePlayFirstKeyIcon + 5 * row + key, RowY[row]);
+  MoveObjectY(FreePlayFirstKeyIcon + 5 * row + key, RowY[row]);
 }
 
 void HideFreePlayKeyIcons() {
-  for (int id = FreePlayFirstKeyIcon; id < FreePlayFirstKeyIcon + 15; ++id) SetY(id, Hidden);
+  for (int id = FreePlayFirstKeyIcon; id < FreePlayFirstKeyIcon + 15; ++id) MoveObjectY(id, Hidden);
 }
 
 void SelectMoveTabByKey() {
@@ -423,18 +409,18 @@ void FreePlayFrame(float dt) {
 
   HideObjectRange(FreePlayFirstMoveList, FreePlayFirstMoveList + FreePlayTabCount - 1);
   HideObjectRange(FreePlayFirstTabHighlight, FreePlayFirstTabHighlight + FreePlayTabCount - 1);
-  SetY(FreePlayMarker, Hidden);
-  SetXY(FreePlayNoSuchMovePicture, 800.0f, 600.0f);
-  SetXY(FreePlayCorrectPicture, 800.0f, 600.0f);
+  MoveObjectY(FreePlayMarker, Hidden);
+  MoveObjectTo(FreePlayNoSuchMovePicture, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayCorrectPicture, 800.0f, 600.0f);
   const int tab = std::min(std::max(MoveTab, 1), FreePlayTabCount);
   ShowObjectRange(FreePlayFirstMoveList - 1 + tab, FreePlayFirstMoveList - 1 + tab);
   ShowObjectRange(FreePlayFirstTabHighlight - 1 + tab, FreePlayFirstTabHighlight - 1 + tab);
 
   SelectTabByClick();
-  if (NoSuchMoveFlag == 1) SetXY(FreePlayNoSuchMovePicture, 144.0f, 472.0f);
-  if (MoveFoundFlag == 1) SetXY(FreePlayCorrectPicture, 144.0f, 472.0f);
+  if (NoSuchMoveFlag == 1) MoveObjectTo(FreePlayNoSuchMovePicture, 144.0f, 472.0f);
+  if (MoveFoundFlag == 1) MoveObjectTo(FreePlayCorrectPicture, 144.0f, 472.0f);
 
-  for (int id = FreePlayFirstPauseButton; id < FreePlayFirstPauseButton + 10; ++id) SetY(id, Hidden);
+  for (int id = FreePlayFirstPauseButton; id < FreePlayFirstPauseButton + 10; ++id) MoveObjectY(id, Hidden);
   UpdateCursorObject(FreePlayCursor);
 
   if (PauseMenuState != PauseNone) {
