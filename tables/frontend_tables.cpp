@@ -1156,10 +1156,13 @@ const char* const QuizMusicTrack = "kett_02_(Pux9).kfa";
 const char* const QuizIntroClip = "data//audio//zelvane//quiz_new_in.wav";
 const char* const QuizFirstWinClip = "data//audio//instructor//Instr_back02.wav";
 const char* const QuizLaterWinClip = "data//audio//zelvane//cormov31b.wav";
+const PixelSpan QuizAnswerBands[QuizAnswerCount] = {{335, 381}, {276, 321}, {214, 262}, {153, 199}};
+const ObjectRange QuizHoverRanges[QuizHoverItemCount] = {{57, 57}, {35, 35}, {46, 46}, {58, 67}, {47, 56}, {24, 24}};
 
 const char* const OptionsPreviewSong = "data//audio//zelvane//lumo_01_(Pux-2).kfa";
 const char* const OptionsCheerSample = "data//audio//cheer.wav";
 const char* const OptionsVoiceSample = "data//audio//zelvane//WrgMov17.wav";
+const PixelSpan OptionsSliderBands[3] = {{416, 469}, {309, 362}, {209, 262}};
 
 // The help picture's areas, in the order they are tested.
 const HelpArea HelpAreas[HelpAreaCount] = {
