@@ -472,6 +472,17 @@ extern const HelpArea HelpAreas[HelpAreaCount];
 constexpr PauseOverlayBack HelpBack = {PauseHelp, {703, 769, 537, 564}, {706, 769, 536, 564}, {15, 15},
                                        {16, 25, StateTitle}, 428.0f};
 
+// ---- Ring screens (the dancer chooser and the video vault)
+
+// What a box of a ring screen is; the buttons' kinds are their RingHoverButton numbers.
+enum RingBoxKind : int32_t { RingMainButton = 1, RingRightArrow = 2, RingLeftArrow = 3, RingExit = 4, RingPlace = 5 };
+struct RingBox {
+  PixelBox box;
+  int32_t kind;   // RingBoxKind
+  int32_t place;  // RingPlace: the ring place whose item the box shows
+  int32_t turn;   // places a click turns the ring; 0 for the main button and the exit
+};
+
 // ---- Dancer chooser ----
 constexpr int ChooserSceneRows = 18;
 void DrawChooserBackdrop(SceneObject* object);
@@ -487,6 +498,11 @@ extern const char* const ChooserBackdropFile;
 extern const char* const ChooserIntroMovie;       // relative to the working directory
 extern const char* const ChooserMusicTrack;
 extern const char* const ChooserIntroClip;
+// Choose, the arrows and six ring places, in the order of the roll-over tests; the click tests
+// take them in ChooserClickOrder (indices into ChooserBoxes).
+constexpr int ChooserBoxCount = 9;
+extern const RingBox ChooserBoxes[ChooserBoxCount];
+extern const int32_t ChooserClickOrder[ChooserBoxCount];
 
 // ---- Video vault ----
 constexpr int VaultSceneRows = 24;
@@ -504,3 +520,10 @@ extern const char* const VaultBackdropFile;
 extern const char* const VaultOverlayFiles[4];  // no selection, Play, left arrow, right arrow
 extern const char* const VaultMusicTrack;
 extern const char* const VaultIntroClip;
+// Play, the arrows, the exit and eight ring places, in the order of the roll-over tests; the click
+// tests take them in VaultClickOrder (indices into VaultBoxes).
+constexpr int VaultBoxCount = 12;
+extern const RingBox VaultBoxes[VaultBoxCount];
+extern const int32_t VaultClickOrder[VaultBoxCount];
+constexpr ObjectRange VaultExitRollRange = {13, 13};
+constexpr PressAnimation VaultExitPress = {14, 23, StateHub};
