@@ -5,6 +5,7 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "gameplay/dance_recording.h"
 #include "render/lights.h"
@@ -16,13 +17,6 @@
 uint8_t SongPicked = 0;
 
 namespace {
-
-void MoveObjectY(int id, float y) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera) return;
-  PlacedObject* placed = static_cast<PlacedObject*>(object);
-  placed->SetPosition(placed->position.x, y, placed->position.z);
-}
 
 void SongChooserRollOverPass() {
   int item = -1;
