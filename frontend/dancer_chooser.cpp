@@ -42,11 +42,12 @@ const float TurnBrakes[3] = {0.44855f, 1.3457249f, 2.15312f};
 
 const RingScreen Chooser = {
     {ChooserItemCount, 1.5f, 2.95f, TurnTargets, TurnBrakes, 3},
-    FirstRingObject, ChooserSlots, ChooserAngles, InitialAngles, &ChooserHoverItem, false,
+    FirstRingObject, ChooserSlots, ChooserAngles, InitialAngles, &ChooserHoverItem,
+    false,  // a portrait answers the cursor only while the ring stands
     ChooserPortraits, ChooserRollPortraits, ChooserSelectedPortraits,
     ChooserPortraitFiles, ChooserRollPortraitFiles, ChooserSelectedPortraitFiles,
     ChooserBoxes, ChooserBoxCount, ChooserClickOrder,
-    nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,  // every candidate may be chosen
 };
 
 void PlayUnlessPlaying(int index, int channel) {

@@ -41,11 +41,12 @@ const float TurnBrakes[4] = {0.34889f, 1.0466626f, 1.67464f, 2.372435f};
 
 const RingScreen Vault = {
     {VaultItemCount, 0.75f, 2.2f, TurnTargets, TurnBrakes, 4},
-    FirstRingObject, VaultSlots, VaultAngles, InitialAngles, &VaultHoverItem, true,
+    FirstRingObject, VaultSlots, VaultAngles, InitialAngles, &VaultHoverItem,
+    true,  // a thumbnail answers the cursor while the ring turns too
     VaultThumbnails, VaultRollThumbnails, VaultSelectedThumbnails,
     VaultThumbnailFiles, VaultRollThumbnailFiles, VaultSelectedThumbnailFiles,
     VaultBoxes, VaultBoxCount, VaultClickOrder,
-    IsVaultItemUnlocked, &VaultLockedTexture, &VaultLockedSelectedTexture,
+    IsVaultItemUnlocked, &VaultLockedTexture, &VaultLockedSelectedTexture,  // a locked movie shows these
 };
 
 void PlayFrontMovie() {
