@@ -3,9 +3,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
+#include "render/formats/image.h"
+#include "render/scene_objects.h"
+#include "render/textures.h"
 
 int32_t RingTurnDirection = 0;
 float RingTurnSpeed = 0.0f;
@@ -125,4 +129,76 @@ void ResetRingTurn() {
   RingTurnTarget = 0.0f;
   RingTurnBrakePoint = 0.0f;
   RingHoverButton = 0;
+}
+
+namespace {
+bool ItemOpen(const RingScreen& screen, int item) { return !screen.itemOpen || screen.itemOpen(item) != 0; }
+}  // namespace
+
+void LoadRingPictures(const RingScreen& screen) {
+  for (int i = 0; i < screen.shape.itemCount; ++i) {
+    screen.pictures[i] = AcquireTexture(LoaderGym, screen.pictureFiles[i], false);
+    screen.rollPictures[i] = AcquireTexture(LoaderGym, screen.rollPictureFiles[i], false);
+    screen.selectedPictures[i] = AcquireTexture(LoaderGym, screen.selectedPictureFiles[i], false);
+  }
+}
+
+void LoadRingOverlays(const char* const files[4]) {
+  for (int i = 0; i < 4; ++i) RingOverlayTextures[i] = AcquireTexture(LoaderTypeForName(files[i]), files[i], false);
+}
+
+int RingRollOver(const RingScreen& screen) {
+  for (int index = 0; index < screen.boxCount; ++index) {
+    const RingBox& b = screen.boxes[index];
+    if (!MouseInBox(b.box)) continue;
+    if (b.kind == RingMainButton && !ItemOpen(screen, screen.slots[0])) continue;
+    if (b.kind == RingExit) {
+      PlayGeneralRoll();
+    } else if (b.kind == RingPlace) {
+      if (RingStanding() || screen.hoverWhileTurning) {
+        *screen.hoverItem = screen.slots[b.place];
+        PlayPortraitRoll();
+      }
+    } else {
+      RingHoverButton = b.kind;
+      PlayArrowRoll();
+    }
+    return index;
+  }
+  return -1;
+}
+
+const RingBox* RingClickBox(const RingScreen& screen) {
+  for (int k = 0; k < screen.boxCount; ++k) {
+    const RingBox& b = screen.boxes[screen.clickOrder[k]];
+    if (MouseInBox(b.box)) return &b;
+  }
+  return nullptr;
+}
+
+void DrawRingItem(const RingScreen& screen, SceneObject* object) {
+  const int overlay = screen.shape.itemCount;
+  const int item = object->id - screen.firstObject;
+  if (item < 0 || item > overlay) return;
+  const float a = AdvanceRingAngle(screen.angles, item, overlay);
+  PlaceRingItem(screen.shape, a);
+  if (item == overlay) {
+    DrawRingOverlay();
+    return;
+  }
+  const bool open = ItemOpen(screen, item);
+  if (item == screen.slots[0] && RingStanding()) {
+    DrawRingQuad(open ? screen.selectedPictures[item] : *screen.lockedSelectedPicture, true);
+  } else if (!open) {
+    DrawRingQuad(*screen.lockedPicture, false);
+  } else {
+    DrawRingQuad(item == *screen.hoverItem ? screen.rollPictures[item] : screen.pictures[item], false);
+  }
+}
+
+void ResetRingScreen(const RingScreen& screen) {
+  for (int i = 0; i < screen.shape.itemCount; ++i) screen.slots[i] = i;
+  std::memcpy(screen.angles, screen.startAngles, sizeof(float) * (screen.shape.itemCount + 1));
+  *screen.hoverItem = -1;
+  ResetRingTurn();
 }

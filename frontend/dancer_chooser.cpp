@@ -1,7 +1,5 @@
 #include "frontend/dancer_chooser.h"
 
-#include <cstring>
-
 #include "audio/movie_player.h"
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
@@ -38,27 +36,19 @@ namespace {
 
 constexpr int FirstLoiter = 3;   // loiter dancers of bodies 0, 1 and 3
 constexpr int FirstRingObject = 6;
-constexpr int OverlayItem = 7;
 
 const float TurnTargets[3] = {0.8971f, 1.7943f, 2.6914f};
 const float TurnBrakes[3] = {0.44855f, 1.3457249f, 2.15312f};
-const RingShape ChooserRing = {7, 1.5f, 2.95f, TurnTargets, TurnBrakes, 3};
 
-// The boxes of the screen; turn is the places a click turns the ring (0 for Choose).
-struct ChooserBox {
-  PixelBox box;
-  int hoverButton;  // 1 to 3 for the buttons, 0 for a portrait
-  int place;        // the ring place of a portrait
-  int turn;
+const RingScreen Chooser = {
+    {ChooserItemCount, 1.5f, 2.95f, TurnTargets, TurnBrakes, 3},
+    FirstRingObject, ChooserSlots, ChooserAngles, InitialAngles, &ChooserHoverItem,
+    false,  // a portrait answers the cursor only while the ring stands
+    ChooserPortraits, ChooserRollPortraits, ChooserSelectedPortraits,
+    ChooserPortraitFiles, ChooserRollPortraitFiles, ChooserSelectedPortraitFiles,
+    ChooserBoxes, ChooserBoxCount, ChooserClickOrder,
+    nullptr, nullptr, nullptr,  // every candidate may be chosen
 };
-enum BoxIndex { BoxChoose, BoxRight, BoxLeft, BoxPlace1, BoxPlace2, BoxPlace3, BoxPlace4, BoxPlace6, BoxPlace5 };
-const ChooserBox Boxes[] = {
-    {{558, 671, 27, 58}, 1, 0, 0},   {{663, 710, 75, 129}, 2, 0, 1},  {{474, 520, 75, 129}, 3, 0, -1},
-    {{67, 214, 121, 232}, 0, 1, 1},  {{54, 135, 360, 415}, 0, 2, 2},  {{218, 275, 470, 510}, 0, 3, 3},
-    {{393, 445, 498, 532}, 0, 4, -3}, {{680, 774, 318, 384}, 0, 6, -1}, {{562, 623, 456, 495}, 0, 5, -2},
-};
-constexpr BoxIndex ClickOrder[] = {BoxPlace1, BoxPlace2, BoxPlace3, BoxPlace4, BoxPlace6,
-                                   BoxPlace5, BoxRight,  BoxLeft,   BoxChoose};
 
 void PlayUnlessPlaying(int index, int channel) {
   if (!IsSoundPlaying(UiSoundIds[index])) PlaySound(UiSoundIds[index], channel, 0);
@@ -101,7 +91,7 @@ void TakeFrontCandidate() {
 
 void TurnRing(int k) {
   PlayPortraitClick();
-  StartRingTurn(ChooserRing, k, ChooserSlots);
+  StartRingTurn(Chooser.shape, k, ChooserSlots);
 }
 
 void Choose() {
@@ -127,33 +117,20 @@ void Choose() {
 }
 
 void RollOverPass() {
-  for (const ChooserBox& b : Boxes) {
-    if (!MouseInBox(b.box)) continue;
-    if (b.hoverButton) {
-      RingHoverButton = b.hoverButton;
-      PlayArrowRoll();
-    } else if (RingStanding()) {
-      ChooserHoverItem = ChooserSlots[b.place];
-      PlayPortraitRoll();
-    }
-    return;
-  }
+  if (RingRollOver(Chooser) >= 0) return;
   const bool belowRing = MouseX >= 241 && MouseX <= 559 && MouseY < 180;
   if (!(RingStanding() && belowRing)) RollPlayed = 0;
 }
 
 // True when Choose changed the state.
 bool ClickPass() {
-  for (BoxIndex index : ClickOrder) {
-    const ChooserBox& b = Boxes[index];
-    if (!MouseInBox(b.box)) continue;
-    if (index == BoxChoose) {
-      Choose();
-      return true;
-    }
-    TurnRing(b.turn);
-    return false;
+  const RingBox* b = RingClickBox(Chooser);
+  if (!b) return false;
+  if (b->kind == RingMainButton) {
+    Choose();
+    return true;
   }
+  TurnRing(b->turn);
   return false;
 }
 
@@ -168,12 +145,8 @@ void PlayQuizCorrect() { PlayUnlessPlaying(UiQuizCorrectAnswer, ChannelClick); }
 void PlayQuizWrong() { PlayUnlessPlaying(UiQuizWrongAnswer, ChannelClick); }
 
 void LoadChooserTextures() {
-  for (int i = 0; i < ChooserItemCount; ++i) {
-    ChooserPortraits[i] = AcquireTexture(LoaderGym, ChooserPortraitFiles[i], false);
-    ChooserRollPortraits[i] = AcquireTexture(LoaderGym, ChooserRollPortraitFiles[i], false);
-    ChooserSelectedPortraits[i] = AcquireTexture(LoaderGym, ChooserSelectedPortraitFiles[i], false);
-  }
-  for (int i = 0; i < 4; ++i) RingOverlayTextures[i] = AcquireTexture(LoaderTypeForName(ChooserOverlayFiles[i]), ChooserOverlayFiles[i], false);
+  LoadRingPictures(Chooser);
+  LoadRingOverlays(ChooserOverlayFiles);
   ChooserBackdropTexture = AcquireTexture(LoaderJpeg, ChooserBackdropFile, false);
 }
 
@@ -218,28 +191,11 @@ void DancerChooserFrame(float dt) {
   TakeFrontCandidate();
 }
 
-void DrawChooserRingItem(SceneObject* object) {
-  const int item = object->id - FirstRingObject;
-  if (item < 0 || item > OverlayItem) return;
-  const float a = AdvanceRingAngle(ChooserAngles, item, OverlayItem);
-  PlaceRingItem(ChooserRing, a);
-  if (item == OverlayItem) {
-    DrawRingOverlay();
-    return;
-  }
-  if (item == ChooserSlots[0] && RingStanding()) {
-    DrawRingQuad(ChooserSelectedPortraits[item], true);
-  } else {
-    DrawRingQuad(item == ChooserHoverItem ? ChooserRollPortraits[item] : ChooserPortraits[item], false);
-  }
-}
+void DrawChooserRingItem(SceneObject* object) { DrawRingItem(Chooser, object); }
 
 void DrawChooserBackdrop(SceneObject*) { DrawRingBackdrop(ChooserBackdropTexture); }
 
 void ResetDancerChooserForTests() {
-  for (int i = 0; i < 7; ++i) ChooserSlots[i] = i;
-  std::memcpy(ChooserAngles, InitialAngles, sizeof ChooserAngles);
+  ResetRingScreen(Chooser);
   ChooserFrontItem = 0;
-  ChooserHoverItem = -1;
-  ResetRingTurn();
 }

@@ -5,24 +5,18 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "gameplay/dance_recording.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 uint8_t SongPicked = 0;
 
 namespace {
-
-void MoveObjectY(int id, float y) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera) return;
-  PlacedObject* placed = static_cast<PlacedObject*>(object);
-  placed->SetPosition(placed->position.x, y, placed->position.z);
-}
 
 void SongChooserRollOverPass() {
   int item = -1;

@@ -3,10 +3,10 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
+#include "frontend/pause_overlay.h"
 #include "frontend/screen_objects.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
-#include "shell/globals.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "tables/frontend_tables.h"
@@ -20,18 +20,11 @@ int32_t HelpOverlayFirstId = 0;
 
 namespace {
 
-constexpr PixelBox BackRollBox = {703, 769, 537, 564};
-constexpr PixelBox BackClickBox = {706, 769, 536, 564};
-constexpr ObjectRange BackRollRange[] = {{15, 15}};
-constexpr PressAnimation BackPress = {16, 25, StateTitle};
 constexpr int FirstPanel = 3;   // panels 3 to 8, highlights 9 to 14
 constexpr int LastPanel = 14;
-constexpr int PauseBackPicture = 5;  // the dance pause menu's back-button picture
-
-bool InPauseMenu() { return PauseMenuState == PauseHelp; }
 
 // Object k of the help scene; in the pause menu its overlay row k - 2.
-int HelpObject(int k) { return InPauseMenu() ? HelpOverlayFirstId + k - 2 : k; }
+int HelpObject(int k) { return InPauseMenu(HelpBack) ? HelpOverlayFirstId + k - 2 : k; }
 
 void ShowAreaUnderCursor() {
   for (const HelpArea& area : HelpAreas) {
@@ -60,19 +53,18 @@ void ShowAreaUnderCursor() {
 }  // namespace
 
 void HelpEnter() {
-  if (!InPauseMenu()) {
+  if (!InPauseMenu(HelpBack)) {
     LoadSceneObjects(HelpScene, HelpSceneRows);
     HideObjectRange(15, 25);
     AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
     StopTrack();  // the help screen is quiet
-  } else if (!HelpOverlayAdded) {
-    HelpOverlayFirstId = AppendSceneObjects(HelpOverlay, HelpOverlayRows);
-    HelpOverlayAdded = 1;
+  } else {
+    AppendOverlayOnce(HelpOverlay, HelpOverlayRows, &HelpOverlayAdded, &HelpOverlayFirstId);
   }
 }
 
 void HelpFrame(float dt) {
-  const bool pause = InPauseMenu();
+  const bool pause = InPauseMenu(HelpBack);
   if (!pause) StateTime += dt;
   HelpClock += dt;
   if (IsPressAnimationRunning()) {
@@ -83,31 +75,17 @@ void HelpFrame(float dt) {
   for (int k = FirstPanel; k <= LastPanel; ++k) MoveObjectX(HelpObject(k), 800.0f);
 
   const bool click = MouseButtonPressed(0);
-  if (!click) {
-    if (MouseInBox(BackRollBox)) {
-      PlayGeneralRoll();
-      if (!pause) {
-        UpdateHoverAnimation(BackRollRange, 0);
-      } else if (PlacedObject* back = PlacedAt(PauseBackPicture)) {
-        back->SetPosition(back->position.x, 428.0f, back->position.z);
-        back->visible = 1;
-      }
-    } else {
-      RollPlayed = 0;
-      if (!pause) UpdateHoverAnimation(BackRollRange, -1);
-    }
-  }
+  if (!click) BackButtonRollOver(HelpBack);
   ShowAreaUnderCursor();
   if (!pause) UpdateCursor();
 
-  if (click && MouseInBox(BackClickBox)) {
+  if (click && MouseInBox(HelpBack.click)) {
     PlayGeneralClick();
     if (!pause) {
       PlayTrack(LobbyMusicTrack);
-      StartPressAnimation(BackPress);
     } else {
       MoveObjectX(HelpOverlayFirstId, 800.0f);
-      PauseMenuState = PauseMenu;
     }
+    LeaveByBack(HelpBack);
   }
 }

@@ -9,7 +9,7 @@
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 bool HubVisited = false;

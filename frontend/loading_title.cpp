@@ -7,11 +7,12 @@
 #include "frontend/hub.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 #include "tables/frontend_tables.h"
 
@@ -23,10 +24,6 @@ float LogoStart1 = 0.0f, LogoClock1 = 0.0f;
 float LogoStart2 = 0.0f, LogoClock2 = 0.0f;
 
 namespace {
-
-void SetVisible(int id, bool visible) {
-  if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
-}
 
 // The large item whose column and band hold the cursor, -1 for none.
 int LargeItemUnderCursor() {

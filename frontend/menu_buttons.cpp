@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "frontend/screen_objects.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
 #include "shell/input.h"
@@ -20,10 +21,6 @@ void SetRangeVisible(int first, int last, bool visible) {
   for (int id = first; id <= last; ++id) {
     if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
   }
-}
-
-void SetVisible(int id, bool visible) {
-  if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
 }
 
 // A flip-book steps in a frame whose state time is strictly past its next-step time.

@@ -6,11 +6,11 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
+#include "frontend/pause_overlay.h"
 #include "frontend/screen_objects.h"
 #include "render/font.h"
 #include "render/lights.h"
 #include "render/scene_objects.h"
-#include "shell/globals.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/preferences.h"
@@ -30,32 +30,24 @@ int32_t OptionsOverlayFirstId = 0;
 namespace {
 
 constexpr int KnobSpan = KnobRightX - KnobLeftX;  // pixels for 100 percent
-constexpr PixelBox BackRollBox = {703, 769, 542, 572};
-constexpr PixelBox BackClickBox = {706, 769, 542, 572};
-constexpr ObjectRange BackRollRange[] = {{6, 6}};
-constexpr PressAnimation BackPress = {7, 16, StateTitle};
-constexpr int PauseBackPicture = 5;  // the dance pause menu's back-button picture
-
 enum Slider { SliderMusic, SliderEffects, SliderVoice };
+// What each slider sets; its band is OptionsSliderBands[slider].
 struct SliderRow {
-  int bandBottom, bandTop;
   int32_t* knobX;
   float* volume;
   int channels[2];
 };
 const SliderRow Sliders[3] = {
-    {416, 469, &MusicKnobX, &MusicVolume, {ChannelMusic, ChannelPreview}},
-    {309, 362, &EffectsKnobX, &EffectsVolume, {ChannelClick, ChannelRollover}},
-    {209, 262, &VoiceKnobX, &VoiceVolume, {ChannelVoiceOver, ChannelDanceVoice}},
+    {&MusicKnobX, &MusicVolume, {ChannelMusic, ChannelPreview}},
+    {&EffectsKnobX, &EffectsVolume, {ChannelClick, ChannelRollover}},
+    {&VoiceKnobX, &VoiceVolume, {ChannelVoiceOver, ChannelDanceVoice}},
 };
 // The order a held button tests them in.
 constexpr Slider DragOrder[3] = {SliderEffects, SliderVoice, SliderMusic};
 
-bool InPauseMenu() { return PauseMenuState == PauseOptions; }
-
 // The knob object of a slider: 3 to 5 on the screen, overlay rows 1 to 3 in the pause menu.
 PlacedObject* KnobObject(int slider) {
-  const int id = InPauseMenu() ? OptionsOverlayFirstId + 1 + slider : 3 + slider;
+  const int id = InPauseMenu(OptionsBack) ? OptionsOverlayFirstId + 1 + slider : 3 + slider;
   return PlacedAt(id);
 }
 
@@ -78,7 +70,7 @@ bool DragSliders() {
   for (Slider s : DragOrder) {
     const SliderRow& row = Sliders[s];
     const bool onKnob = MouseX >= *row.knobX - 4 && MouseX <= *row.knobX + 19;
-    if (!(SliderDragActive || onKnob) || MouseY < row.bandBottom || MouseY > row.bandTop) continue;
+    if (!(SliderDragActive || onKnob) || !InSpan(MouseY, OptionsSliderBands[s])) continue;
     if (!SliderDragActive) {
       SliderDragLastX = x;
       SliderDragActive = 1;
@@ -115,17 +107,14 @@ float VolumeForKnobX(int knobX) {
 }
 
 void OptionsEnter() {
-  if (!InPauseMenu()) {
+  if (!InPauseMenu(OptionsBack)) {
     LoadSceneObjects(OptionsScene, OptionsSceneRows);
     PlayTrack(LobbyMusicTrack);
     AddLight(LightAmbient, 1, 1, 1, 1, 0, 0, -1);
     HideObjectRange(6, 16);
   } else {
     MusicPreviewId = AddAndPlaySound(0, OptionsPreviewSong, ChannelPreview, 0);
-    if (!OptionsOverlayAdded) {
-      OptionsOverlayFirstId = AppendSceneObjects(OptionsOverlay, OptionsOverlayRows);
-      OptionsOverlayAdded = 1;
-    }
+    AppendOverlayOnce(OptionsOverlay, OptionsOverlayRows, &OptionsOverlayAdded, &OptionsOverlayFirstId);
   }
   MusicKnobX = KnobXForVolume(MusicVolume);
   EffectsKnobX = KnobXForVolume(EffectsVolume);
@@ -140,7 +129,7 @@ void OptionsEnter() {
 }
 
 void OptionsFrame(float dt) {
-  const bool pause = InPauseMenu();
+  const bool pause = InPauseMenu(OptionsBack);
   if (pause) MoveObjectX(OptionsOverlayFirstId, 0.0f);
   StateTime += dt;
   if (IsPressAnimationRunning()) {
@@ -150,32 +139,17 @@ void OptionsFrame(float dt) {
   if (!pause) UpdateCursor();
 
   if (MouseButtonPressed(0)) {
-    if (!MouseInBox(BackClickBox)) return;
+    if (!MouseInBox(OptionsBack.click)) return;
     KillSamples();
     PlayGeneralClick();
     // Written now, not only at exit, so a game that is killed keeps the player's volumes.
     SavePreferences();
-    if (!pause) {
-      StartPressAnimation(BackPress);
-    } else {
-      PauseMenuState = PauseMenu;
-      MoveOverlay(800.0f);
-    }
+    if (pause) MoveOverlay(800.0f);
+    LeaveByBack(OptionsBack);
     return;
   }
 
-  if (MouseInBox(BackRollBox)) {
-    PlayGeneralRoll();
-    if (!pause) {
-      UpdateHoverAnimation(BackRollRange, 0);
-    } else if (PlacedObject* back = PlacedAt(PauseBackPicture)) {
-      back->SetPosition(back->position.x, 440.0f, back->position.z);
-      back->visible = 1;
-    }
-  } else {
-    RollPlayed = 0;
-    if (!pause) UpdateHoverAnimation(BackRollRange, -1);
-  }
+  BackButtonRollOver(OptionsBack);
 
   if (MouseButtonHeld(0)) {
     DragSliders();

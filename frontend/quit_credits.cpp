@@ -9,7 +9,7 @@
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 #include "tables/frontend_tables.h"
 

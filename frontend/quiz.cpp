@@ -32,20 +32,6 @@ namespace {
 constexpr int MeterArrow = 20;
 constexpr float MeterArrowRightX = 713.0f;
 
-constexpr PixelBox SmallExitBox = {703, 769, 537, 564};
-constexpr PixelBox StartBox = {354, 475, 181, 218};
-constexpr PixelBox WonPlayAgainBox = {306, 533, 283, 318};
-constexpr PixelBox WonBigExitBox = {369, 463, 202, 236};
-constexpr PixelBox LostPlayAgainBox = {306, 533, 233, 269};
-constexpr PixelBox LostBigExitBox = {369, 463, 162, 196};
-constexpr PixelBox NextBox = {645, 716, 146, 217};
-constexpr int AnswerLeft = 73, AnswerRight = 595;
-constexpr int AnswerBands[4][2] = {{335, 381}, {276, 321}, {214, 262}, {153, 199}};
-
-enum HoverItem { HoverNone = -1, HoverStartRoll, HoverBigExitRoll, HoverPlayAgainRoll, HoverStartPress,
-                 HoverPlayAgainPress, HoverSmallExitRoll };
-constexpr ObjectRange HoverRanges[] = {{57, 57}, {35, 35}, {46, 46}, {58, 67}, {47, 56}, {24, 24}};
-
 // The quiz's spoken clips stay loaded from one visit to the next and are played again, so the
 // sound list does not grow by a clip on every visit; one the voice channel has let go is reloaded.
 int PlayQuizVoice(const char* clip) {
@@ -64,8 +50,8 @@ void CopyText(char* out, const char* text) { std::snprintf(out, QuizTextSize, "%
 
 // The answer (1 to 4) whose band holds the cursor, 0 none.
 int AnswerUnderCursor() {
-  for (int n = 0; n < 4; ++n)
-    if (MouseY >= AnswerBands[n][0] && MouseY <= AnswerBands[n][1]) return n + 1;
+  for (int n = 0; n < QuizAnswerCount; ++n)
+    if (InSpan(MouseY, QuizAnswerBands[n])) return n + 1;
   return 0;
 }
 
@@ -127,16 +113,16 @@ void Advance() {
 
 // The questions sub-screen; the hover item it gives is returned.
 int QuestionsFrame(bool click) {
-  int hover = HoverNone;
+  int hover = QuizHoverNone;
   if (!click) {
-    if (MouseInBox(SmallExitBox)) {
+    if (MouseInBox(QuizSmallExitBox)) {
       PlayGeneralRoll();
-      hover = HoverSmallExitRoll;
+      hover = QuizHoverSmallExitRoll;
     } else {
       RollPlayed = 0;
     }
   }
-  const bool inColumn = MouseX >= AnswerLeft && MouseX <= AnswerRight;
+  const bool inColumn = InSpan(MouseX, QuizAnswerColumn);
   const int under = AnswerUnderCursor();
   if (QuizAnswerState == 0) {
     if (inColumn && under) {
@@ -146,7 +132,7 @@ int QuestionsFrame(bool click) {
       QuizAnswerRollPlayed = 0;
     }
   } else {
-    const bool onNext = MouseInBox(NextBox);
+    const bool onNext = MouseInBox(QuizNextBox);
     if (!click && onNext) {
       MoveObjectX(19, 617.0f);
       PlayQuizNextRoll();
@@ -184,56 +170,56 @@ int EndScreenFrame(bool click) {
   const bool won = QuizStep == QuizWon;
   MoveObjectX(won ? 22 : 23, 0.0f);
   ShowObjectRange(won ? 22 : 23, won ? 22 : 23);
-  const PixelBox& again = won ? WonPlayAgainBox : LostPlayAgainBox;
-  const PixelBox& exit = won ? WonBigExitBox : LostBigExitBox;
+  const PixelBox& again = won ? QuizWonPlayAgainBox : QuizLostPlayAgainBox;
+  const PixelBox& exit = won ? QuizWonBigExitBox : QuizLostBigExitBox;
   if (!click) {
     if (MouseInBox(again)) {
       PlayGeneralRoll();
-      return HoverPlayAgainRoll;
+      return QuizHoverPlayAgainRoll;
     }
     if (MouseInBox(exit)) {
       PlayGeneralRoll();
-      return HoverBigExitRoll;
+      return QuizHoverBigExitRoll;
     }
     RollPlayed = 0;
-    return HoverNone;
+    return QuizHoverNone;
   }
   if (MouseInBox(again)) {
     HideObjectRange(24, 67);
     QuizStep = QuizQuestions;
     PlayGeneralClick();
-    return HoverPlayAgainPress;
+    return QuizHoverPlayAgainPress;
   }
   if (MouseInBox(exit)) {
     // The lost screen leaves the hub to start its own music on entry.
     LeaveToHub(won);
-    StartPressAnimation({36, 45, StateHub});
+    StartPressAnimation(QuizBigExitPress);
   }
-  return HoverNone;
+  return QuizHoverNone;
 }
 
 int IntroFrame(bool click) {
   ShowObjectRange(21, 21);
   if (!click) {
-    if (MouseInBox(StartBox)) {
+    if (MouseInBox(QuizStartBox)) {
       PlayGeneralRoll();
-      return HoverStartRoll;
+      return QuizHoverStartRoll;
     }
-    if (MouseInBox(SmallExitBox)) {
+    if (MouseInBox(QuizSmallExitBox)) {
       PlayGeneralRoll();
-      return HoverSmallExitRoll;
+      return QuizHoverSmallExitRoll;
     }
     RollPlayed = 0;
-    return HoverNone;
+    return QuizHoverNone;
   }
-  if (MouseInBox(StartBox)) {
+  if (MouseInBox(QuizStartBox)) {
     HideObjectRange(24, 67);
     QuizStep = QuizQuestions;
     PlayGeneralClick();
     QuizAnswerState = 0;
-    return HoverStartPress;
+    return QuizHoverStartPress;
   }
-  return HoverNone;
+  return QuizHoverNone;
 }
 
 }  // namespace
@@ -288,17 +274,17 @@ void QuizFrame(float dt) {
   LayOutStep();
   UpdateCursor();
   const bool click = MouseButtonPressed(0);
-  if ((QuizStep == QuizIntro || QuizStep == QuizQuestions) && click && MouseInBox(SmallExitBox)) {
+  if ((QuizStep == QuizIntro || QuizStep == QuizQuestions) && click && MouseInBox(QuizSmallExitBox)) {
     LeaveToHub(true);
-    StartPressAnimation({25, 34, StateHub});
+    StartPressAnimation(QuizSmallExitPress);
   }
-  int hover = HoverNone;
+  int hover = QuizHoverNone;
   switch (QuizStep) {
     case QuizIntro: hover = IntroFrame(click); break;
     case QuizQuestions: hover = QuestionsFrame(click); break;
     default: hover = EndScreenFrame(click); break;
   }
-  UpdateHoverAnimation(HoverRanges, hover);
+  UpdateHoverAnimation(QuizHoverRanges, hover);
 }
 
 int FindWrapPoint(const char* text, int pos) {

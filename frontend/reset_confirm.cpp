@@ -2,7 +2,7 @@
 #include "frontend/progress.h"
 #include "frontend/screens.h"
 #include "frontend/yes_no_screen.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "tables/frontend_tables.h"
 
 namespace {

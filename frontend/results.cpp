@@ -3,29 +3,20 @@
 #include "audio/sound_manager.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/progress.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "gameplay/voice_feedback.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 namespace {
 
-PlacedObject* Placed(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
-void MoveObject(int id, float x, float y) {
-  if (PlacedObject* object = Placed(id)) object->SetPosition(x, y, object->position.z);
-}
-
 void HideButtonPictures() {
   for (int id = ResultsFirstButtonPicture; id <= ResultsLastButtonPicture; ++id) {
-    if (PlacedObject* object = Placed(id)) MoveObject(id, object->position.x, ResultsOffScreenY);
+    MoveObjectY(id, ResultsOffScreenY);
   }
 }
 
@@ -39,7 +30,7 @@ const ResultsButton* ButtonUnderCursor(const ResultsButtonSet& set) {
 
 void Press(const ResultsButton& button) {
   PlayGeneralClick();
-  MoveObject(button.pressPicture, button.x, button.y);
+  MoveObjectTo(button.pressPicture, button.x, button.y);
   ReplayFlag = button.replayFlag;
   if (button.clearsPassed) DancePassed = 0;
   if (button.modeChange == ResultsNextMode) {
@@ -82,13 +73,13 @@ void ResultsFrame(float dt) {
   if (StepMenuFrame(dt)) return;
   HideButtonPictures();
   const ResultsButtonSet& set = ResultsSets[ResultsSetForOutcome()];
-  MoveObject(set.background, 0.0f, 0.0f);
+  MoveObjectTo(set.background, 0.0f, 0.0f);
   UpdateCursor();
   const ResultsButton* button = ButtonUnderCursor(set);
   if (!MouseButtonPressed(0)) {
     if (button) {
       PlayGeneralRoll();
-      MoveObject(button->rollPicture, button->x, button->y);
+      MoveObjectTo(button->rollPicture, button->x, button->y);
     } else {
       RollPlayed = 0;
     }

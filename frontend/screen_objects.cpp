@@ -15,3 +15,16 @@ void MoveObjectTo(int id, float x, float y) {
 void MoveObjectX(int id, float x) {
   if (PlacedObject* object = PlacedAt(id)) object->SetPosition(x, object->position.y, object->position.z);
 }
+
+void MoveObjectY(int id, float y) {
+  if (PlacedObject* object = PlacedAt(id)) object->SetPosition(object->position.x, y, object->position.z);
+}
+
+void SetVisible(int id, bool visible) {
+  if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
+}
+
+bool IsVisible(int id) {
+  SceneObject* object = GetObject(id);
+  return object && object->visible;
+}

@@ -1,4 +1,5 @@
-// The small object look-ups and moves the menu screens make on their own scene.
+// The small object look-ups and moves the screens (menus and the dance alike) make on their own
+// scene.
 #pragma once
 
 struct PlacedObject;
@@ -8,3 +9,7 @@ PlacedObject* PlacedAt(int id);
 // Moves an object, keeping what is not given; nothing when there is no such object.
 void MoveObjectTo(int id, float x, float y);
 void MoveObjectX(int id, float x);
+void MoveObjectY(int id, float y);
+// Sets or reads an object's visible flag; nothing (false) when there is no such object.
+void SetVisible(int id, bool visible);
+bool IsVisible(int id);

@@ -1,7 +1,5 @@
 #include "frontend/video_vault.h"
 
-#include <cstring>
-
 #include "audio/movie_player.h"
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
@@ -36,31 +34,20 @@ uint32_t VaultBackdropTexture = 0;
 namespace {
 
 constexpr int FirstRingObject = 3;
-constexpr int OverlayItem = 9;
 constexpr int ModeKeepUpIndex = 6;
 
 const float TurnTargets[4] = {0.69778f, 1.39555f, 2.0933f, 2.7911f};
 const float TurnBrakes[4] = {0.34889f, 1.0466626f, 1.67464f, 2.372435f};
-const RingShape VaultRing = {9, 0.75f, 2.2f, TurnTargets, TurnBrakes, 4};
 
-enum BoxIndex { BoxPlay, BoxRight, BoxLeft, BoxExit, BoxPlace1, BoxPlace2, BoxPlace3, BoxPlace4,
-                BoxPlace8, BoxPlace7, BoxPlace6, BoxPlace5 };
-struct VaultBox {
-  PixelBox box;
-  int hoverButton;  // 1 to 3 for Play and the arrows
-  int place;        // the ring place of a thumbnail, 0 for the buttons
-  int turn;
+const RingScreen Vault = {
+    {VaultItemCount, 0.75f, 2.2f, TurnTargets, TurnBrakes, 4},
+    FirstRingObject, VaultSlots, VaultAngles, InitialAngles, &VaultHoverItem,
+    true,  // a thumbnail answers the cursor while the ring turns too
+    VaultThumbnails, VaultRollThumbnails, VaultSelectedThumbnails,
+    VaultThumbnailFiles, VaultRollThumbnailFiles, VaultSelectedThumbnailFiles,
+    VaultBoxes, VaultBoxCount, VaultClickOrder,
+    IsVaultItemUnlocked, &VaultLockedTexture, &VaultLockedSelectedTexture,  // a locked movie shows these
 };
-const VaultBox Boxes[] = {
-    {{558, 671, 27, 58}, 1, 0, 0},   {{663, 710, 75, 120}, 2, 0, 1},  {{474, 520, 75, 120}, 3, 0, -1},
-    {{715, 776, 553, 574}, 0, 0, 0}, {{143, 293, 65, 170}, 0, 1, 1},  {{13, 117, 229, 302}, 0, 2, 2},
-    {{101, 174, 349, 400}, 0, 3, 3}, {{237, 294, 407, 445}, 0, 4, 4}, {{683, 789, 221, 303}, 0, 8, -1},
-    {{626, 699, 349, 400}, 0, 7, -2}, {{507, 562, 407, 446}, 0, 6, -3}, {{372, 426, 425, 460}, 0, 5, -4},
-};
-constexpr BoxIndex ClickOrder[] = {BoxPlace1, BoxPlace2, BoxPlace3, BoxPlace4, BoxPlace8, BoxPlace7,
-                                   BoxPlace6, BoxPlace5, BoxRight,  BoxLeft,   BoxPlay,   BoxExit};
-constexpr ObjectRange ExitRollRange[] = {{13, 13}};
-constexpr PressAnimation ExitPress = {14, 23, StateHub};
 
 void PlayFrontMovie() {
   const int front = VaultSlots[0];
@@ -79,47 +66,27 @@ void PlayFrontMovie() {
 }
 
 void RollOverPass() {
-  bool onExit = false;
-  bool found = false;
-  for (int index = BoxPlay; index <= BoxPlace5 && !found; ++index) {
-    const VaultBox& b = Boxes[index];
-    if (!MouseInBox(b.box)) continue;
-    // A locked front item gives Play no roll-over; the tests go on to the next box.
-    if (index == BoxPlay && !IsVaultItemUnlocked(VaultSlots[0])) continue;
-    found = true;
-    if (b.hoverButton) {
-      RingHoverButton = b.hoverButton;
-      PlayArrowRoll();
-    } else if (index == BoxExit) {
-      onExit = true;
-      PlayGeneralRoll();
-    } else {
-      VaultHoverItem = VaultSlots[b.place];
-      PlayPortraitRoll();
-    }
-  }
-  if (!found) RollPlayed = 0;
-  UpdateHoverAnimation(ExitRollRange, onExit ? 0 : -1);
+  const int found = RingRollOver(Vault);
+  if (found < 0) RollPlayed = 0;
+  const bool onExit = found >= 0 && VaultBoxes[found].kind == RingExit;
+  UpdateHoverAnimation(&VaultExitRollRange, onExit ? 0 : -1);
 }
 
 void ClickPass() {
-  for (BoxIndex index : ClickOrder) {
-    const VaultBox& b = Boxes[index];
-    if (!MouseInBox(b.box)) continue;
-    if (index == BoxPlay) {
-      PlayFrontMovie();
-    } else if (index == BoxExit) {
-      PlayGeneralClick();
-      StopSound(CurrentVoiceClip);
-      PlayTrack(LobbyMusicTrack);
-      StartPressAnimation(ExitPress);
-    } else {
-      const bool arrow = index == BoxRight || index == BoxLeft;
-      PlaySound(UiSoundIds[arrow ? UiArrowClick : UiPortraitClick], ChannelClick, 0);
-      PlaySound(UiSoundIds[UiRotate], ChannelRollover, 0);
-      StartRingTurn(VaultRing, b.turn, VaultSlots);
-    }
-    return;
+  const RingBox* b = RingClickBox(Vault);
+  if (!b) return;
+  if (b->kind == RingMainButton) {
+    PlayFrontMovie();
+  } else if (b->kind == RingExit) {
+    PlayGeneralClick();
+    StopSound(CurrentVoiceClip);
+    PlayTrack(LobbyMusicTrack);
+    StartPressAnimation(VaultExitPress);
+  } else {
+    const bool arrow = b->kind == RingRightArrow || b->kind == RingLeftArrow;
+    PlaySound(UiSoundIds[arrow ? UiArrowClick : UiPortraitClick], ChannelClick, 0);
+    PlaySound(UiSoundIds[UiRotate], ChannelRollover, 0);
+    StartRingTurn(Vault.shape, b->turn, VaultSlots);
   }
 }
 
@@ -134,15 +101,11 @@ int IsVaultItemUnlocked(int item) {
 }
 
 void LoadVaultTextures() {
-  for (int i = 0; i < VaultItemCount; ++i) {
-    VaultThumbnails[i] = AcquireTexture(LoaderGym, VaultThumbnailFiles[i], false);
-    VaultRollThumbnails[i] = AcquireTexture(LoaderGym, VaultRollThumbnailFiles[i], false);
-    VaultSelectedThumbnails[i] = AcquireTexture(LoaderGym, VaultSelectedThumbnailFiles[i], false);
-  }
+  LoadRingPictures(Vault);
   VaultLockedTexture = AcquireTexture(LoaderTga, VaultLockedFile, false);
   VaultLockedSelectedTexture = AcquireTexture(LoaderTga, VaultLockedSelectedFile, false);
   VaultBackdropTexture = AcquireTexture(LoaderJpeg, VaultBackdropFile, false);
-  for (int i = 0; i < 4; ++i) RingOverlayTextures[i] = AcquireTexture(LoaderTypeForName(VaultOverlayFiles[i]), VaultOverlayFiles[i], false);
+  LoadRingOverlays(VaultOverlayFiles);
 }
 
 void VideoVaultEnter() {
@@ -172,30 +135,8 @@ void VideoVaultFrame(float dt) {
   }
 }
 
-void DrawVaultRingItem(SceneObject* object) {
-  const int item = object->id - FirstRingObject;
-  if (item < 0 || item > OverlayItem) return;
-  const float a = AdvanceRingAngle(VaultAngles, item, OverlayItem);
-  PlaceRingItem(VaultRing, a);
-  if (item == OverlayItem) {
-    DrawRingOverlay();
-    return;
-  }
-  const bool unlocked = IsVaultItemUnlocked(item) != 0;
-  if (item == VaultSlots[0] && RingStanding()) {
-    DrawRingQuad(unlocked ? VaultSelectedThumbnails[item] : VaultLockedSelectedTexture, true);
-  } else if (!unlocked) {
-    DrawRingQuad(VaultLockedTexture, false);
-  } else {
-    DrawRingQuad(item == VaultHoverItem ? VaultRollThumbnails[item] : VaultThumbnails[item], false);
-  }
-}
+void DrawVaultRingItem(SceneObject* object) { DrawRingItem(Vault, object); }
 
 void DrawVaultBackdrop(SceneObject*) { DrawRingBackdrop(VaultBackdropTexture); }
 
-void ResetVideoVaultForTests() {
-  for (int i = 0; i < 9; ++i) VaultSlots[i] = i;
-  std::memcpy(VaultAngles, InitialAngles, sizeof VaultAngles);
-  VaultHoverItem = -1;
-  ResetRingTurn();
-}
+void ResetVideoVaultForTests() { ResetRingScreen(Vault); }

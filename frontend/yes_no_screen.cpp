@@ -4,7 +4,7 @@
 #include "frontend/menu_buttons.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
-#include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 
 void YesNoEnter(const ObjectDescriptor* scene) {

@@ -234,8 +234,6 @@ int DrawShotTypeOtherThan(int other, RangeDraw draw) {
 
 namespace {
 
-float Beats(int move) { return move >= 0 && move < MoveBankSize ? MoveRow(move).duration : 0.0f; }
-
 Vector3 MoveEnd(const Md3AnimState& s, int move, int character) {
   float dx = 0.0f, dz = 0.0f;
   MoveDisplacement(move, character == 3 ? 0 : character, &dx, &dz);
@@ -256,7 +254,7 @@ void ChooseCameraShot() {
   const Vector3 l = MoveEnd(lead->model, m, LeadCharacter);
   const Vector3 p = MoveEnd(partner->model, partner->model.nextAnim, BackupCharacter);
   if (m > LastPartnerReaction && FinaleState == FinaleOff) {
-    StartOrbit(camera, p, Beats(m));  // a filler: round the back-up dancer
+    StartOrbit(camera, p, MoveBeats(m));  // a filler: round the back-up dancer
     return;
   }
   const bool finale = FinaleState != FinaleOff;
@@ -266,11 +264,11 @@ void ChooseCameraShot() {
     // A new series: two different shot types, its first shot spanning the lead's next two moves.
     camera.placementShot = DrawShotTypeOtherThan(camera.movingShot);
     camera.movingShot = DrawShotTypeOtherThan(camera.placementShot);
-    FrameTwoDancers(camera, a, p, (Beats(m) + Beats(ChartSlotMove(lead->model.nextAnim + 1))) * factor);
+    FrameTwoDancers(camera, a, p, (MoveBeats(m) + MoveBeats(ChartSlotMove(lead->model.nextAnim + 1))) * factor);
     camera.shotCounter = 1;
     return;
   }
-  FrameTwoDancers(camera, a, p, Beats(m) * factor);
+  FrameTwoDancers(camera, a, p, MoveBeats(m) * factor);
   camera.shotCounter++;
   if (camera.shotCounter > RandomRange(3, 6)) camera.shotCounter = 0;
 }

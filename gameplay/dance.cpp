@@ -33,8 +33,8 @@
 #include "render/lights.h"
 #include "render/scene.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
 #include "shell/gl_window.h"
+#include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/preferences.h"
 #include "tables/gameplay_tables.h"
@@ -47,19 +47,15 @@ constexpr float LeadInSeconds = 5.0f;
 constexpr float AfterSongSeconds = 8.0f;
 constexpr int LeadInFrames = 5;
 constexpr int CursorObject = 6;
+constexpr int LoadingPicture = 7;   // the mode's loading picture
+constexpr int FirstLoadingDot = 8;  // 8 to 11: the loading pump's dots
+constexpr int LastLoadingDot = 11;
+constexpr int LastPauseHighlight = 37;  // 34 to 37: the pause menu's highlights
 constexpr int PauseMenuPicture = 30;
 constexpr int BonusDancePicture = 31;
 constexpr int PerfectPicture = 12;
 
 void (*IntroWaitFrameHook)() = nullptr;
-
-void SetShown(int id, bool shown) {
-  if (SceneObject* object = GetObject(id)) object->visible = shown ? 1 : 0;
-}
-
-void MoveObjectY(int id, float y) {
-  if (PlacedObject* object = PlacedAt(id)) object->SetPosition(object->position.x, y, object->position.z);
-}
 
 // The seconds a loaded clip lasts; 0 for none.
 double ClipSeconds(int soundId) {
@@ -122,12 +118,12 @@ void UpdateBonusPictures() {
   const int slot = lead->nextAnim;
   const int move = slot >= 0 && slot < MoveQueueSlots ? MoveQueue.ids[slot] : 0;
   if (move < FirstFillerMove) {
-    SetShown(BonusDancePicture, false);
-    SetShown(PerfectPicture, false);
+    SetVisible(BonusDancePicture, false);
+    SetVisible(PerfectPicture, false);
   } else if (FinaleState == FinaleOff) {
-    SetShown(BonusDancePicture, true);
-    SetShown(PerfectPicture, true);
-    SetShown(StylinPictureObject, false);
+    SetVisible(BonusDancePicture, true);
+    SetVisible(PerfectPicture, true);
+    SetVisible(StylinPictureObject, false);
   }
 }
 
@@ -154,7 +150,7 @@ void LeaveForHub() {
 // The pause overlay: the menu itself, or the options or help screen run inline. True when the
 // frame goes on with the dance (with the zero step the main loop passes while paused).
 bool RunPauseMenu(float dt) {
-  SetShown(CursorObject, true);
+  SetVisible(CursorObject, true);
   UpdateCursorObject(CursorObject);
   for (const PauseMenuBox& box : PauseMenuBoxes) MoveObjectY(box.highlight, 600.0f);
   switch (PauseMenuState) {
@@ -212,7 +208,7 @@ void RunLeadIn(float dt) {
     ++LeadInFrameCount;
     StateTime = 0.0f;
     LaneScroll = 0.0f;
-    SetShown(CursorObject, false);
+    SetVisible(CursorObject, false);
     return;
   }
   if (StateTime < LeadInSeconds) {
@@ -316,11 +312,11 @@ void DanceEnter() {
   LoadSceneObjects(table, DanceSceneRows);
   OddDancerFlag = 1 - EvenDancerFlag;
 
-  LoadingDotIds[0] = 8;
-  ShowObjectRange(0, 37);
-  HideObjectRange(8, 11);
+  LoadingDotIds[0] = FirstLoadingDot;
+  ShowObjectRange(0, LastPauseHighlight);
+  HideObjectRange(FirstLoadingDot, LastLoadingDot);
   if (Md3AnimState* partner = DancerAnimState(GetObject(BackupDancerId))) partner->skinIndex = ChosenDancer;
-  for (int id : {BonusDancePicture, StylinPictureObject, YouDidItPictureObject, PerfectPicture}) SetShown(id, false);
+  for (int id : {BonusDancePicture, StylinPictureObject, YouDidItPictureObject, PerfectPicture}) SetVisible(id, false);
   HideObjectRange(FirstCountDownObject, FirstCountDownObject + 3);
 
   OrientObject(LeadDancerId, 1.0f, 0.0f, 0.0f);
@@ -342,8 +338,8 @@ void DanceEnter() {
   WaitForIntroClip();
   if (GameMode >= ModeConcert1 && GameMode <= ModeKeepUp) StopCheer();
 
-  for (int id = 7; id <= 11; ++id) {
-    SetShown(id, false);
+  for (int id = LoadingPicture; id <= LastLoadingDot; ++id) {
+    SetVisible(id, false);
     MoveObjectX(id, 800.0f);
   }
   PraiseIndex = CriticismIndex = 0;
@@ -357,8 +353,9 @@ void DanceEnter() {
 void DanceFrame(float dt) {
   StateTime += dt;
   if (GameMode == ModeKeepUp && MachineTier != TierSlow) UpdateFaceAnimation(dt);
-  SetShown(5, false);
-  for (int id = 7; id <= 10; ++id) SetShown(id, false);
+  SetVisible(DanceBackPicture, false);
+  // The loading picture and the first three dots; the last dot is left as it is.
+  for (int id = LoadingPicture; id < LastLoadingDot; ++id) SetVisible(id, false);
 
   if (PauseMenuState != PauseNone && !RunPauseMenu(dt)) return;
 

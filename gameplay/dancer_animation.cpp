@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "gameplay/camera_director.h"
+#include "gameplay/dance_recording.h"
 #include "gameplay/dance_state.h"
+#include "gameplay/free_play_state.h"
 #include "gameplay/judge.h"
 #include "gameplay/lanes.h"
 #include "gameplay/md2_dancers.h"
 #include "gameplay/move_table.h"
 #include "gameplay/phrase_table.h"
+#include "render/dance_camera.h"
 #include "render/dancer_drawing.h"
 #include "render/scene_objects.h"
 #include "shell/globals.h"
@@ -56,12 +59,6 @@ int BackupBank() { return BackupCharacter == 3 ? 0 : BackupCharacter; }
 int FramesOfAnimation(LeadDancerObject* holder, int animation, int character) {
   return FrameCountOf(holder, animation, character);
 }
-
-namespace {
-
-// Commits a finished move's root displacement to the dancer object and re-bases the move there;
-// the dancers of a dance are then kept on the stage.
-}  // namespace
 
 void CommitMove(Md3AnimState& s, int objectId, int move, int bank, bool clamp) {
   Md3DancerObject* dancer = DancerObject(objectId);
@@ -143,9 +140,9 @@ void SetAnimation(Md3AnimState& s, int slot) {
     // the lead's next move.
     switch (LeadFrames(ChartSlotMove(slot))) {
       case 60: PartnerTakes(s, MoveIdle); break;
-      case 30: PartnerTakes(s, 70); break;
-      case 45: PartnerTakes(s, 71); break;
-      case 75: PartnerTakes(s, 72); break;
+      case 30: PartnerTakes(s, MoveReactShort); break;
+      case 45: PartnerTakes(s, MoveReactMedium); break;
+      case 75: PartnerTakes(s, MoveReactLong); break;
       default: PartnerKeepsStep(s); break;
     }
     AvoidPartner(s);
@@ -167,7 +164,8 @@ void AvoidPartner(Md3AnimState& lead) {
   const Vector3 p1 = EndPoint(p0, partner->model.nextAnim, BackupBank());
   if (Distance3(ClosestPointOnSegment(l0, l1, p1), p1) < 2.0f ||
       Distance3(ClosestPointOnSegment(p0, p1, l1), l1) < 2.0f) {
-    SetNextAnimation(partner->model, leadObject->position.x > partner->position.x ? 75 : 73);
+    const bool leadOnRight = leadObject->position.x > partner->position.x;
+    SetNextAnimation(partner->model, leadOnRight ? MoveStepAsideLeadRight : MoveStepAsideLeadLeft);
   }
 }
 
@@ -268,6 +266,75 @@ void AdvanceFixed(Md3AnimState& s, float dt, int) {
       SetAnimation(s, 0);
     }
   }
+}
+
+void AdvancePlayerMove(Md3AnimState& s, float dt, int id) {
+  if (!s.animating || dt == 0.0f) return;
+  Md3DancerObject* dancer = DancerObject(id);
+  SceneObject* cameraObject = GetObject(0);
+  DanceCamera* camera =
+      cameraObject && cameraObject->kind == KindCamera ? static_cast<DanceCamera*>(cameraObject) : nullptr;
+  LeadDancerObject* holder = GetBackupDancerModel(BackupCharacter);
+  s.framePhase += dt * DancerFramesPerSecond;
+  bool first = true;
+  while (s.framePhase > 1.0f) {
+    if (first && s.curFrame > s.nextFrame) CommitMove(s, id, s.curAnim, EvenDancerFlag, false);
+    first = false;
+    s.curFrame = s.nextFrame;
+    s.curAnim = s.nextAnim;
+    s.framePhase -= 1.0f;
+    if (s.nextAnim != MoveIdle) s.nextFrame++;  // the idle animation holds its frame
+    const int frames = FramesOfAnimation(holder, s.nextAnim, BackupCharacter);
+    if (s.nextAnim != MoveIdle && s.nextFrame < frames) continue;
+    NextDancerSlot = 0;
+    if (ComposedMove != 0) {
+      if (!ReplayFlag) AppendDanceRecord(FreePlayClock, ComposedMove);
+      if (dancer && camera) WrapFloor(s, *dancer, *camera);
+      if (camera) {
+        float dx = 0.0f, dz = 0.0f;
+        MoveDisplacement(ComposedMove, EvenDancerFlag, &dx, &dz);
+        // The camera travels with the dancer, in five sevenths of the move's time.
+        const float seconds = MoveSeconds(ComposedMove) * 0.71428573f;
+        MoveTo(*camera,
+               Vector3{camera->position.x + dx * DancerModelScale, 0.5f, camera->position.z - dz * DancerModelScale},
+               seconds);
+      }
+    }
+    if (s.curAnim == MoveIdle && ComposedMove != 0) s.curAnim = s.nextAnim = ComposedMove;  // at once from idle
+    if (s.curAnim != MoveIdle) s.nextAnim = ComposedMove;  // 0 returns the dancer to idle
+    s.nextFrame = 0;
+    if (ComposedMove == 0 && ReplayFlag) HideFreePlayKeyIcons();
+    ComposedMove = 0;
+  }
+}
+
+void WrapFloor(Md3AnimState& s, Md3DancerObject& dancer, DanceCamera& camera) {
+  // One axis per move start: a dancer off the floor on both comes back over two moves.
+  Vector3 eye = camera.Eye();
+  if (dancer.position.x > 10.0f) {
+    dancer.position.x -= 15.0f;
+    s.base.x -= 15.0f;
+    camera.position.x -= 15.0f;
+    eye.x -= 15.0f;
+  } else if (dancer.position.x < -10.0f) {
+    dancer.position.x += 15.0f;
+    s.base.x += 15.0f;
+    camera.position.x += 15.0f;
+    eye.x += 15.0f;
+  } else if (dancer.position.z < -20.0f) {
+    dancer.position.z += 15.0f;
+    s.base.z += 15.0f;
+    camera.position.z += 15.0f;
+    eye.z += 15.0f;
+  } else if (dancer.position.z > 0.0f) {
+    dancer.position.z -= 15.0f;
+    s.base.z -= 15.0f;
+    camera.position.z -= 15.0f;
+    eye.z -= 15.0f;
+  } else {
+    return;
+  }
+  camera.SetEye(eye);
 }
 
 bool AnimationStep(int kind, float dt, float* step) {

@@ -8,6 +8,7 @@
 #include "render/md3_model.h"
 #include "render/vector_math.h"
 
+class DanceCamera;
 class LeadDancerObject;
 class Md3DancerObject;
 
@@ -63,6 +64,11 @@ void AdvanceDancer(Md3AnimState& s, float dt);              // lead, lead-in and
 void AdvancePartner(Md3AnimState& s, float dt, int id);     // back-up dancer
 void AdvanceObject(Md3AnimState& s, float dt, int id);      // lead after the song
 void AdvanceFixed(Md3AnimState& s, float dt, int id);       // loiter dancers of the dancer chooser
+// The free-play dancer's advance: plays the moves the player composes (or the playback hands
+// it), records each as it starts, and keeps the dancer and the camera on the floor.
+void AdvancePlayerMove(Md3AnimState& s, float dt, int id);
+// The floor wrap at a move start: one axis moves by 15 units, dancer and camera alike.
+void WrapFloor(Md3AnimState& s, Md3DancerObject& dancer, DanceCamera& camera);
 
 // One frame step: the next frame and animation become current.
 void StepFrame(Md3AnimState& s);

@@ -8,7 +8,7 @@
 
 #include "audio/music_track.h"
 #include "frontend/menu_buttons.h"
-#include "gameplay/camera_director.h"
+#include "frontend/screen_objects.h"
 #include "gameplay/dance_recording.h"
 #include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
@@ -25,7 +25,6 @@
 #include "render/particles.h"
 #include "render/scene_objects.h"
 #include "render/textures.h"
-#include "shell/game_state.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "shell/random.h"
@@ -52,21 +51,6 @@ uint8_t ParticlePullOn = 0, ParticleGravityOn = 0;
 namespace {
 
 constexpr float Hidden = 600.0f;  // a y above the screen's top edge
-
-PlacedObject* Placed(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
-void SetY(int id, float y) {
-  if (PlacedObject* o = Placed(id)) o->SetPosition(o->position.x, y, o->position.z);
-}
-
-void SetXY(int id, float x, float y) {
-  if (PlacedObject* o = Placed(id)) o->SetPosition(x, y, o->position.z);
-}
-
 
 void ClearCombination() {
   std::memset(ComboKeys, 0, sizeof ComboKeys);
@@ -114,6 +98,19 @@ void ResolveCombination() {
   HideFreePlayKeyIcons();
 }
 
+// The three beat windows A, B and C close this many beats after a combination's first key; the
+// marker stands at these heights while each is open.
+constexpr float WindowEndBeats[3] = {1.25f, 2.5f, 3.75f};
+constexpr float WindowMarkerY[3] = {11.0f, 63.0f, 115.0f};
+
+// The window (0 A, 1 B, 2 C) open now for the combination begun at ComboStartTime; 3 after the
+// last has closed. b is the beat length.
+int OpenWindow(float b) {
+  int window = 0;
+  while (window < 3 && !(StateTime < ComboStartTime + WindowEndBeats[window] * b)) ++window;
+  return window;
+}
+
 void Compose() {
   if (ComboCountA != 0) NoSuchMoveFlag = MoveFoundFlag = 0;
   const float b = FreePlayBeatLength();
@@ -126,34 +123,23 @@ void Compose() {
         ComboStartTime = StateTime;
         ComboCountA = 1;
         ShowFreePlayKeyIcon(0, c);
-      } else if (StateTime < ComboStartTime + 1.25f * b) {
-        StoreKey(0, code, c);
-      } else if (StateTime < ComboStartTime + 2.5f * b) {
-        StoreKey(1, code, c);
-      } else if (StateTime < ComboStartTime + 3.75f * b) {
-        StoreKey(2, code, c);
+      } else if (const int window = OpenWindow(b); window < 3) {
+        StoreKey(window, code, c);
       }
     }
-    if (StateTime > ComboStartTime + 3.75f * b && ComboCountA != 0) ResolveCombination();
+    if (StateTime > ComboStartTime + WindowEndBeats[2] * b && ComboCountA != 0) ResolveCombination();
   }
   FreePlayClock = StateTime;
 
   float marker = Hidden;
   const bool underWay = ComboCountA != 0;
-  if (StateTime < ComboStartTime + 1.25f * b) {
-    marker = 11.0f;
-  } else if (StateTime < ComboStartTime + 2.5f * b && underWay) {
-    marker = 63.0f;
-  } else if (StateTime < ComboStartTime + 3.75f * b && underWay) {
-    marker = 115.0f;
+  const int window = OpenWindow(b);
+  if (window == 0 || (window < 3 && underWay)) {
+    marker = WindowMarkerY[window];
   } else if (!underWay && ComposedMove == 0) {
-    marker = 11.0f;
+    marker = WindowMarkerY[0];
   }
-  SetY(FreePlayMarker, marker);
-}
-
-float MoveLengthSeconds(int move) {
-  return move >= 0 && move < MoveBankSize ? MoveRow(move).duration * MoveUnitSeconds : 0.0f;
+  MoveObjectY(FreePlayMarker, marker);
 }
 
 void OpenPauseMenu() { PauseMenuState = PauseMenu; }
@@ -177,7 +163,7 @@ void PlayBack() {
     const DanceRecord& e = DanceRecording.entries[PlaybackIndex];
     StateTime = e.time;
     ComposedMove = e.moveId;
-    PlaybackEnd = e.time + MoveLengthSeconds(e.moveId);
+    PlaybackEnd = e.time + MoveSeconds(e.moveId);
     ++PlaybackIndex;
     HideFreePlayKeyIcons();
     const MoveRecord& row = MoveRow(e.moveId);
@@ -190,19 +176,19 @@ void PlayBack() {
   // The closing step: the pause menu opens one idle move's length after the last entry's end.
   StateTime = 0.0f;
   ComposedMove = 0;
-  PlaybackEnd = MoveLengthSeconds(MoveIdle);
+  PlaybackEnd = MoveSeconds(MoveIdle);
   PlaybackDone = 1;
   HideFreePlayKeyIcons();
 }
 
 void HideMenuPictures() {
-  SetXY(FreePlayPauseMenuPicture, 800.0f, 600.0f);
-  SetXY(FreePlayNeverShown, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayPauseMenuPicture, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayNeverShown, 800.0f, 600.0f);
 }
 
 // Runs the button's click; true when the state was left.
 bool ClickPauseButton(const FreePlayPauseButton& button) {
-  if (button.clickObject >= 0) SetY(button.clickObject, button.clickY);
+  if (button.clickObject >= 0) MoveObjectY(button.clickObject, button.clickY);
   switch (button.action) {
     case FreePlaySaveDance:
     case FreePlayLoadDance:
@@ -225,7 +211,7 @@ bool ClickPauseButton(const FreePlayPauseButton& button) {
       return true;
     case FreePlayReplay:
       ReplayFlag = 1;
-      SetXY(FreePlayCursor, 800.0f, 600.0f);
+      MoveObjectTo(FreePlayCursor, 800.0f, 600.0f);
       HideMenuPictures();
       PauseMenuState = PauseNone;
       StateTime = 0.0f;
@@ -256,15 +242,15 @@ bool ClickPauseButton(const FreePlayPauseButton& button) {
 // True when a click left the state.
 bool RunPauseMenu() {
   PlaybackDone = 0;
-  SetY(FreePlayMarker, Hidden);
-  SetXY(FreePlayPauseMenuPicture, 144.0f, 172.0f);
+  MoveObjectY(FreePlayMarker, Hidden);
+  MoveObjectTo(FreePlayPauseMenuPicture, 144.0f, 172.0f);
   const bool pressed = MouseButtonPressed(0);
   if (pressed) HideFreePlayKeyIcons();
   for (const FreePlayPauseButton& button : FreePlayPauseButtons) {
     if (!MouseInBox(button.box)) continue;
     if (!pressed) {
       PlayGeneralRoll();
-      SetY(button.rollObject, button.rollY);
+      MoveObjectY(button.rollObject, button.rollY);
       return false;
     }
     if (button.action != FreePlayReturnToComposing) PlayGeneralClick();
@@ -293,11 +279,11 @@ float FreePlayBeatLength() {
 void ShowFreePlayKeyIcon(int row, int key) {
   static const float RowY[3] = {-5.0f, 46.0f, 97.0f};
   if (row < 0 || row > 2 || key < 0 || key > 4) return;
-  SetY(FreePlayFirstKeyIcon + 5 * row + key, RowY[row]);
+  MoveObjectY(FreePlayFirstKeyIcon + 5 * row + key, RowY[row]);
 }
 
 void HideFreePlayKeyIcons() {
-  for (int id = FreePlayFirstKeyIcon; id < FreePlayFirstKeyIcon + 15; ++id) SetY(id, Hidden);
+  for (int id = FreePlayFirstKeyIcon; id < FreePlayFirstKeyIcon + 15; ++id) MoveObjectY(id, Hidden);
 }
 
 void SelectMoveTabByKey() {
@@ -375,76 +361,6 @@ void FreePlayParticleDriver(SceneObject* object, float dt) {
   }
 }
 
-void AdvancePlayerMove(Md3AnimState& s, float dt, int id) {
-  if (!s.animating || dt == 0.0f) return;
-  Md3DancerObject* dancer = DancerObject(id);
-  SceneObject* cameraObject = GetObject(0);
-  DanceCamera* camera =
-      cameraObject && cameraObject->kind == KindCamera ? static_cast<DanceCamera*>(cameraObject) : nullptr;
-  LeadDancerObject* holder = GetBackupDancerModel(BackupCharacter);
-  s.framePhase += dt * DancerFramesPerSecond;
-  bool first = true;
-  while (s.framePhase > 1.0f) {
-    if (first && s.curFrame > s.nextFrame) CommitMove(s, id, s.curAnim, EvenDancerFlag, false);
-    first = false;
-    s.curFrame = s.nextFrame;
-    s.curAnim = s.nextAnim;
-    s.framePhase -= 1.0f;
-    if (s.nextAnim != MoveIdle) s.nextFrame++;  // the idle animation holds its frame
-    const int frames = FramesOfAnimation(holder, s.nextAnim, BackupCharacter);
-    if (s.nextAnim != MoveIdle && s.nextFrame < frames) continue;
-    NextDancerSlot = 0;
-    if (ComposedMove != 0) {
-      if (!ReplayFlag) AppendDanceRecord(FreePlayClock, ComposedMove);
-      if (dancer && camera) WrapFloor(s, *dancer, *camera);
-      if (camera) {
-        float dx = 0.0f, dz = 0.0f;
-        MoveDisplacement(ComposedMove, EvenDancerFlag, &dx, &dz);
-        // The camera travels with the dancer, in five sevenths of the move's time.
-        const float seconds = (ComposedMove >= 0 && ComposedMove < MoveBankSize ? MoveRow(ComposedMove).duration : 0.0f) *
-                              MoveUnitSeconds * 0.71428573f;
-        MoveTo(*camera,
-               Vector3{camera->position.x + dx * DancerModelScale, 0.5f, camera->position.z - dz * DancerModelScale},
-               seconds);
-      }
-    }
-    if (s.curAnim == MoveIdle && ComposedMove != 0) s.curAnim = s.nextAnim = ComposedMove;  // at once from idle
-    if (s.curAnim != MoveIdle) s.nextAnim = ComposedMove;  // 0 returns the dancer to idle
-    s.nextFrame = 0;
-    if (ComposedMove == 0 && ReplayFlag) HideFreePlayKeyIcons();
-    ComposedMove = 0;
-  }
-}
-
-void WrapFloor(Md3AnimState& s, Md3DancerObject& dancer, DanceCamera& camera) {
-  // One axis per move start: a dancer off the floor on both comes back over two moves.
-  Vector3 eye = camera.Eye();
-  if (dancer.position.x > 10.0f) {
-    dancer.position.x -= 15.0f;
-    s.base.x -= 15.0f;
-    camera.position.x -= 15.0f;
-    eye.x -= 15.0f;
-  } else if (dancer.position.x < -10.0f) {
-    dancer.position.x += 15.0f;
-    s.base.x += 15.0f;
-    camera.position.x += 15.0f;
-    eye.x += 15.0f;
-  } else if (dancer.position.z < -20.0f) {
-    dancer.position.z += 15.0f;
-    s.base.z += 15.0f;
-    camera.position.z += 15.0f;
-    eye.z += 15.0f;
-  } else if (dancer.position.z > 0.0f) {
-    dancer.position.z -= 15.0f;
-    s.base.z -= 15.0f;
-    camera.position.z -= 15.0f;
-    eye.z -= 15.0f;
-  } else {
-    return;
-  }
-  camera.SetEye(eye);
-}
-
 void AnimateFreePlayDancer(SceneObject* object, float dt) {
   AdvancePlayerMove(static_cast<Md3DancerObject*>(object)->model, dt, object->id);
 }
@@ -493,18 +409,18 @@ void FreePlayFrame(float dt) {
 
   HideObjectRange(FreePlayFirstMoveList, FreePlayFirstMoveList + FreePlayTabCount - 1);
   HideObjectRange(FreePlayFirstTabHighlight, FreePlayFirstTabHighlight + FreePlayTabCount - 1);
-  SetY(FreePlayMarker, Hidden);
-  SetXY(FreePlayNoSuchMovePicture, 800.0f, 600.0f);
-  SetXY(FreePlayCorrectPicture, 800.0f, 600.0f);
+  MoveObjectY(FreePlayMarker, Hidden);
+  MoveObjectTo(FreePlayNoSuchMovePicture, 800.0f, 600.0f);
+  MoveObjectTo(FreePlayCorrectPicture, 800.0f, 600.0f);
   const int tab = std::min(std::max(MoveTab, 1), FreePlayTabCount);
   ShowObjectRange(FreePlayFirstMoveList - 1 + tab, FreePlayFirstMoveList - 1 + tab);
   ShowObjectRange(FreePlayFirstTabHighlight - 1 + tab, FreePlayFirstTabHighlight - 1 + tab);
 
   SelectTabByClick();
-  if (NoSuchMoveFlag == 1) SetXY(FreePlayNoSuchMovePicture, 144.0f, 472.0f);
-  if (MoveFoundFlag == 1) SetXY(FreePlayCorrectPicture, 144.0f, 472.0f);
+  if (NoSuchMoveFlag == 1) MoveObjectTo(FreePlayNoSuchMovePicture, 144.0f, 472.0f);
+  if (MoveFoundFlag == 1) MoveObjectTo(FreePlayCorrectPicture, 144.0f, 472.0f);
 
-  for (int id = FreePlayFirstPauseButton; id < FreePlayFirstPauseButton + 10; ++id) SetY(id, Hidden);
+  for (int id = FreePlayFirstPauseButton; id < FreePlayFirstPauseButton + 10; ++id) MoveObjectY(id, Hidden);
   UpdateCursorObject(FreePlayCursor);
 
   if (PauseMenuState != PauseNone) {

@@ -5,10 +5,6 @@
 #include <cstdint>
 
 #include "gameplay/free_play_handlers.h"
-#include "render/md3_model.h"
-
-class DanceCamera;
-class Md3DancerObject;
 
 // Composition: three groups of four (windows A, B, C), the fourth int of each scratch for the
 // sort; the last four spare.
@@ -33,12 +29,6 @@ extern int32_t FloorColourFrames;  // frames since the last recolouring; 10 at s
 extern int32_t DiscoColourIndex;
 extern float ParticleClock;
 extern uint8_t ParticlePullOn, ParticleGravityOn;
-
-// The free-play dancer's advance: plays the moves the player composes (or the playback hands
-// it), records each as it starts, and keeps the dancer and the camera on the floor.
-void AdvancePlayerMove(Md3AnimState& s, float dt, int id);
-// The floor wrap at a move start: one axis moves by 15 units, dancer and camera alike.
-void WrapFloor(Md3AnimState& s, Md3DancerObject& dancer, DanceCamera& camera);
 
 // Row 0, 1 or 2 puts key icon object 8 + 5 row + key at y -5, 46 or 97; a key outside 0 to 4
 // (or a row outside 0 to 2) does nothing.

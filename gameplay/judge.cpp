@@ -7,6 +7,7 @@
 #include "audio/music_track.h"
 #include "audio/sound_manager.h"
 #include "frontend/progress.h"
+#include "frontend/screen_objects.h"
 #include "gameplay/chart_edit.h"
 #include "gameplay/dance_state.h"
 #include "gameplay/dancer_animation.h"
@@ -89,10 +90,6 @@ static void RecordPress(int lane) {
     ComboLeads[ComboCount] = DueTime() - LaneScroll;
   }
   ++ComboCount;
-}
-
-static void ShowObject(int id, bool shown) {
-  if (SceneObject* object = GetObject(id)) object->visible = shown ? 1 : 0;
 }
 
 static void SetSlotSymbolsState(int slot, int state) {
@@ -296,14 +293,14 @@ static void AfterVerdict(int j) {
   bool levelClipPlayed = false;
   bool moreToCome = JudgeSlot < MoveQueue.length - 1;
 
-  ShowObject(StylinPictureObject, SuccessStreak == StreakForLevel && GameMode < ModePractice &&
-                                      FinaleState == FinaleOff && !ReplayFlag);
+  SetVisible(StylinPictureObject, SuccessStreak == StreakForLevel && GameMode < ModePractice &&
+                                     FinaleState == FinaleOff && !ReplayFlag);
   if (MissStreak > StreakForLevel) SuccessStreak = MissStreak = 0;
   if (FinaleState == FinaleSongPlaying) {
-    ShowObject(YouDidItPictureObject, true);
-    ShowObject(StylinPictureObject, false);
+    SetVisible(YouDidItPictureObject, true);
+    SetVisible(StylinPictureObject, false);
   } else {
-    ShowObject(YouDidItPictureObject, false);
+    SetVisible(YouDidItPictureObject, false);
   }
 
   // A replay writes no score and leaves the phrase level alone.

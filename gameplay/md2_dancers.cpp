@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "frontend/screen_objects.h"
 #include "gameplay/dance_recording.h"
 #include "gameplay/dancer_animation.h"
 #include "gameplay/judge.h"
@@ -17,12 +18,6 @@ namespace {
 // The t that SetNextAnimation replaces, added once by the next lead advance.
 float CarriedT = 0.0f;
 
-PlacedObject* PlacedById(int id) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind == KindCamera || object->kind == KindEmitter) return nullptr;
-  return static_cast<PlacedObject*>(object);
-}
-
 // The frame steps shared by the advances: root motion of the move being left, then the step,
 // then the animation's end.
 struct StepRules {
@@ -34,7 +29,7 @@ struct StepRules {
 };
 
 void RunSteps(Md2Model& m, const StepRules& rules) {
-  PlacedObject* object = PlacedById(rules.objectId);
+  PlacedObject* object = PlacedAt(rules.objectId);
   float dx = 0.0f, dz = 0.0f;
   if (m.curFrame > m.nextFrame && m.t < 1.0f && object) {
     MoveDisplacement(rules.moveOf(m.curAnim), rules.bank, &dx, &dz);

@@ -47,7 +47,6 @@ int FindMoveByButtons(int b0, int b1, int b2, int b3, int b4, int b5, int b6, in
   return -1;
 }
 
-float MoveSeconds(int id) {
-  if (id < 0 || id >= MoveBankSize) return 0.0f;
-  return MoveTable[id].duration * MoveUnitSeconds;
-}
+float MoveBeats(int id) { return id >= 0 && id < MoveBankSize ? MoveTable[id].duration : 0.0f; }
+
+float MoveSeconds(int id) { return MoveBeats(id) * MoveUnitSeconds; }

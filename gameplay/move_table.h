@@ -39,6 +39,11 @@ enum MoveId : int32_t {
   MovePartnerPassed = 68,
   MoveLeadFailed = 69,
   FirstPartnerReaction = 70,  // 70 to 76: the partner's reactions and side steps
+  MoveReactShort = 70,       // the partner's answer to a lead move of 30 frames
+  MoveReactMedium = 71,      // ... of 45 frames
+  MoveReactLong = 72,        // ... of 75 frames
+  MoveStepAsideLeadLeft = 73,   // the partner steps aside, the lead on its left or level with it
+  MoveStepAsideLeadRight = 75,  // the partner steps aside, the lead on its right
   LastPartnerReaction = 76,
   FirstFillerMove = 77,      // 77 to 85: bonus moves; a queue id of 77 or more marks a filler
   LastFillerMove = 85,
@@ -57,5 +62,8 @@ int FindMoveByButtons(int b0, int b1, int b2, int b3, int b4, int b5, int b6, in
 
 // Bank 0's row of a move (durations, codes and requiredButtons live there).
 inline MoveRecord& MoveRow(int id) { return MoveTable[id]; }
+// The move's length in beats (units of MoveUnitSeconds), as bank 0 holds it; 0 for an id outside
+// the table.
+float MoveBeats(int id);
 // The move's length on the chart in seconds; 0 for an id outside the table.
 float MoveSeconds(int id);

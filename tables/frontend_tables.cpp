@@ -1156,10 +1156,13 @@ const char* const QuizMusicTrack = "kett_02_(Pux9).kfa";
 const char* const QuizIntroClip = "data//audio//zelvane//quiz_new_in.wav";
 const char* const QuizFirstWinClip = "data//audio//instructor//Instr_back02.wav";
 const char* const QuizLaterWinClip = "data//audio//zelvane//cormov31b.wav";
+const PixelSpan QuizAnswerBands[QuizAnswerCount] = {{335, 381}, {276, 321}, {214, 262}, {153, 199}};
+const ObjectRange QuizHoverRanges[QuizHoverItemCount] = {{57, 57}, {35, 35}, {46, 46}, {58, 67}, {47, 56}, {24, 24}};
 
 const char* const OptionsPreviewSong = "data//audio//zelvane//lumo_01_(Pux-2).kfa";
 const char* const OptionsCheerSample = "data//audio//cheer.wav";
 const char* const OptionsVoiceSample = "data//audio//zelvane//WrgMov17.wav";
+const PixelSpan OptionsSliderBands[3] = {{416, 469}, {309, 362}, {209, 262}};
 
 // The help picture's areas, in the order they are tested.
 const HelpArea HelpAreas[HelpAreaCount] = {
@@ -1225,6 +1228,19 @@ const char* const ChooserBackdropFile = "data//zd_dancer.jpg";
 const char* const ChooserIntroMovie = "data//movies//Zelvane_CG_Intro.bik";
 const char* const ChooserMusicTrack = "lumo_02_(Pux-4).kfa";
 const char* const ChooserIntroClip = "data//audio//zelvane//chodn_new_in.wav";
+const RingBox ChooserBoxes[ChooserBoxCount] = {
+    {{558, 671, 27, 58}, RingMainButton, 0, 0},  // Choose
+    {{663, 710, 75, 129}, RingRightArrow, 0, 1},
+    {{474, 520, 75, 129}, RingLeftArrow, 0, -1},
+    {{67, 214, 121, 232}, RingPlace, 1, 1},
+    {{54, 135, 360, 415}, RingPlace, 2, 2},
+    {{218, 275, 470, 510}, RingPlace, 3, 3},
+    {{393, 445, 498, 532}, RingPlace, 4, -3},
+    {{680, 774, 318, 384}, RingPlace, 6, -1},
+    {{562, 623, 456, 495}, RingPlace, 5, -2},
+};
+// Places 1, 2, 3, 4, 6, 5, the right and left arrows, Choose.
+const int32_t ChooserClickOrder[ChooserBoxCount] = {3, 4, 5, 6, 7, 8, 1, 2, 0};
 
 // The video vault: backdrop, cursor, the ring's nine thumbnails and its front-place overlay, and
 // the exit button.
@@ -1302,3 +1318,19 @@ const char* const VaultOverlayFiles[4] = {"data//video_no_selection.gym", "data/
                                           "data//l_arrow_roll.tga", "data//r_arrow_roll.tga"};
 const char* const VaultMusicTrack = "Lumo_02_(Pux-4).kfa";
 const char* const VaultIntroClip = "data//audio//zelvane//vv_new_in.wav";
+const RingBox VaultBoxes[VaultBoxCount] = {
+    {{558, 671, 27, 58}, RingMainButton, 0, 0},  // Play
+    {{663, 710, 75, 120}, RingRightArrow, 0, 1},
+    {{474, 520, 75, 120}, RingLeftArrow, 0, -1},
+    {{715, 776, 553, 574}, RingExit, 0, 0},
+    {{143, 293, 65, 170}, RingPlace, 1, 1},
+    {{13, 117, 229, 302}, RingPlace, 2, 2},
+    {{101, 174, 349, 400}, RingPlace, 3, 3},
+    {{237, 294, 407, 445}, RingPlace, 4, 4},
+    {{683, 789, 221, 303}, RingPlace, 8, -1},
+    {{626, 699, 349, 400}, RingPlace, 7, -2},
+    {{507, 562, 407, 446}, RingPlace, 6, -3},
+    {{372, 426, 425, 460}, RingPlace, 5, -4},
+};
+// Places 1, 2, 3, 4, 8, 7, 6, 5, the right and left arrows, Play, the exit.
+const int32_t VaultClickOrder[VaultBoxCount] = {4, 5, 6, 7, 8, 9, 10, 11, 1, 2, 0, 3};

@@ -409,6 +409,36 @@ extern const char* const QuizMusicTrack;       // in the music folder
 extern const char* const QuizIntroClip;        // the performer's spoken welcome
 extern const char* const QuizFirstWinClip;     // the instructor, on the first win
 extern const char* const QuizLaterWinClip;     // the performer, on every later win
+// The boxes of the quiz's sub-screens. The small exit answers in the intro and the questions.
+constexpr PixelBox QuizSmallExitBox = {703, 769, 537, 564};
+constexpr PixelBox QuizStartBox = {354, 475, 181, 218};
+constexpr PixelBox QuizWonPlayAgainBox = {306, 533, 283, 318};
+constexpr PixelBox QuizWonBigExitBox = {369, 463, 202, 236};
+constexpr PixelBox QuizLostPlayAgainBox = {306, 533, 233, 269};
+constexpr PixelBox QuizLostBigExitBox = {369, 463, 162, 196};
+constexpr PixelBox QuizNextBox = {645, 716, 146, 217};
+// The answers: one column, four bands (answers 1 to 4 from the top), inclusive whole pixels.
+constexpr PixelSpan QuizAnswerColumn = {73, 595};
+extern const PixelSpan QuizAnswerBands[QuizAnswerCount];
+// The roll-over and press flip-books, by the quiz's hover item.
+enum QuizHoverItem : int32_t { QuizHoverNone = -1, QuizHoverStartRoll, QuizHoverBigExitRoll, QuizHoverPlayAgainRoll,
+                               QuizHoverStartPress, QuizHoverPlayAgainPress, QuizHoverSmallExitRoll, QuizHoverItemCount };
+extern const ObjectRange QuizHoverRanges[QuizHoverItemCount];
+// The exits' press flip-books into the hub.
+constexpr PressAnimation QuizSmallExitPress = {25, 34, StateHub};
+constexpr PressAnimation QuizBigExitPress = {36, 45, StateHub};
+
+// ---- Options and help: the back button, in their own state and inside the dance's pause menu
+
+// In the state the back button has a roll-over picture and a press flip-book into the title; in
+// the pause menu the dance scene's back picture moves to pauseBackY, and back returns to the menu.
+struct PauseOverlayBack {
+  int32_t pauseState;  // the PauseMenuState in which the screen runs inside the pause menu
+  PixelBox roll, click;
+  ObjectRange rollRange;
+  PressAnimation press;
+  float pauseBackY;
+};
 
 // ---- Options ----
 constexpr int OptionsSceneRows = 17;
@@ -418,6 +448,10 @@ extern const ObjectDescriptor OptionsOverlay[OptionsOverlayRows];
 extern const char* const OptionsPreviewSong;   // the song preview inside the pause menu
 extern const char* const OptionsCheerSample;   // the looping effects sample
 extern const char* const OptionsVoiceSample;   // played when the voice slider is let go
+constexpr PauseOverlayBack OptionsBack = {PauseOptions, {703, 769, 542, 572}, {706, 769, 542, 572}, {6, 6},
+                                          {7, 16, StateTitle}, 440.0f};
+// The sliders' y bands (inclusive): music, effects, voice.
+extern const PixelSpan OptionsSliderBands[3];
 
 // ---- Help ----
 constexpr int HelpSceneRows = 26;
@@ -435,6 +469,19 @@ struct HelpArea {
   const char* clip;  // the instructor explains the area
 };
 extern const HelpArea HelpAreas[HelpAreaCount];
+constexpr PauseOverlayBack HelpBack = {PauseHelp, {703, 769, 537, 564}, {706, 769, 536, 564}, {15, 15},
+                                       {16, 25, StateTitle}, 428.0f};
+
+// ---- Ring screens (the dancer chooser and the video vault)
+
+// What a box of a ring screen is; the buttons' kinds are their RingHoverButton numbers.
+enum RingBoxKind : int32_t { RingMainButton = 1, RingRightArrow = 2, RingLeftArrow = 3, RingExit = 4, RingPlace = 5 };
+struct RingBox {
+  PixelBox box;
+  int32_t kind;   // RingBoxKind
+  int32_t place;  // RingPlace: the ring place whose item the box shows
+  int32_t turn;   // places a click turns the ring; 0 for the main button and the exit
+};
 
 // ---- Dancer chooser ----
 constexpr int ChooserSceneRows = 18;
@@ -451,6 +498,11 @@ extern const char* const ChooserBackdropFile;
 extern const char* const ChooserIntroMovie;       // relative to the working directory
 extern const char* const ChooserMusicTrack;
 extern const char* const ChooserIntroClip;
+// Choose, the arrows and six ring places, in the order of the roll-over tests; the click tests
+// take them in ChooserClickOrder (indices into ChooserBoxes).
+constexpr int ChooserBoxCount = 9;
+extern const RingBox ChooserBoxes[ChooserBoxCount];
+extern const int32_t ChooserClickOrder[ChooserBoxCount];
 
 // ---- Video vault ----
 constexpr int VaultSceneRows = 24;
@@ -468,3 +520,10 @@ extern const char* const VaultBackdropFile;
 extern const char* const VaultOverlayFiles[4];  // no selection, Play, left arrow, right arrow
 extern const char* const VaultMusicTrack;
 extern const char* const VaultIntroClip;
+// Play, the arrows, the exit and eight ring places, in the order of the roll-over tests; the click
+// tests take them in VaultClickOrder (indices into VaultBoxes).
+constexpr int VaultBoxCount = 12;
+extern const RingBox VaultBoxes[VaultBoxCount];
+extern const int32_t VaultClickOrder[VaultBoxCount];
+constexpr ObjectRange VaultExitRollRange = {13, 13};
+constexpr PressAnimation VaultExitPress = {14, 23, StateHub};

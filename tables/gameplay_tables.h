@@ -175,6 +175,10 @@ const ObjectDescriptor* DanceSceneTable(int set, int k);  // null outside the se
 // or a mode outside the table.
 const ObjectDescriptor* DanceSceneTableFor(int mode, int evenDancerFlag, uint32_t tier);
 
+// Object 5 of every dance scene: the pause menu's back-button picture, hidden while dancing and
+// shown by the options and help screens run inside the pause menu.
+constexpr int DanceBackPicture = 5;
+
 // Per dance mode (indexed by GameMode; free play's entries are empty): the song in the music
 // folder and the lead dancer's pack.
 extern const char* const DanceSongFiles[9];
