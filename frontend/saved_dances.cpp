@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "frontend/progress.h"
 #include "gameplay/move_table.h"
@@ -99,7 +100,7 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
   const int32_t count = static_cast<int32_t>(GetU32(bytes + DanceFileCountOffset));
   if (count < 0 || count > DanceRecordCapacity) return refuse("it holds " + std::to_string(count) + " moves");
 
-  SavedDance* dance = new SavedDance;  // 8 kB: not on the stack of a frame handler
+  auto dance = std::make_unique<SavedDance>();  // 8 kB: not on the stack of a frame handler
   dance->dancer = dancer;
   std::memcpy(dance->songName, song, DanceFileSongSize);
   dance->recording.count = count;
@@ -114,14 +115,10 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
     if (record.moveId < 0 || record.moveId >= DefinedMoveCount) problem = "a move the game does not have";
     else if (!std::isfinite(record.time)) problem = "a time that is no number";
     else if (record.time < previous) problem = "a time before the one ahead of it";
-    if (!problem.empty()) {
-      delete dance;
-      return refuse("move " + std::to_string(i) + " has " + problem);
-    }
+    if (!problem.empty()) return refuse("move " + std::to_string(i) + " has " + problem);
     previous = record.time;
   }
   *out = *dance;
-  delete dance;
   return true;
 }
 
@@ -188,11 +185,11 @@ bool LoadDance(int slot, char* songName) {
     const char* path = DanceSlots[slot].path;
     std::vector<uint8_t> bytes;
     uint64_t size = 0;
-    auto* dance = new SavedDance;
+    auto dance = std::make_unique<SavedDance>();
     std::string why;
     if (!plat::ReadFileNoFollow(path, &bytes, DanceFileHeaderSize, &size)) {
       plat::DebugOutputf("LoadDance -- cannot read %s", path);
-    } else if (!DecodeDance(bytes.data(), bytes.size(), size, dance, &why)) {
+    } else if (!DecodeDance(bytes.data(), bytes.size(), size, dance.get(), &why)) {
       plat::DebugOutputf("LoadDance -- %s is no saved dance (%s); nothing loaded", path, why.c_str());
     } else {
       ChosenDancer = dance->dancer;
@@ -209,7 +206,6 @@ bool LoadDance(int slot, char* songName) {
       }
       loaded = true;
     }
-    delete dance;
   } else {
     plat::DebugOutputf("LoadDance -- entry %d holds no saved dance", slot);
   }
