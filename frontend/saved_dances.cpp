@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "frontend/progress.h"
+#include "frontend/saved_games.h"
 #include "gameplay/move_table.h"
 #include "platform/debug.h"
 #include "platform/files.h"
 #include "render/dancer_packs.h"
 #include "render/font.h"
-#include "render/scene_objects.h"
 #include "shell/error_box.h"
 #include "shell/globals.h"
 #include "tables/frontend_tables.h"
@@ -49,23 +49,40 @@ bool IsFreePlaySong(const char* name) {
   return false;
 }
 
-void SetMarkerY(int id, float y) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind != KindSprite) return;
-  PlacedObject* marker = static_cast<PlacedObject*>(object);
-  marker->SetPosition(marker->position.x, y, marker->position.z);
-}
-
 void DrawDanceRows(int firstY) {
   int y = firstY;
   for (int i = DanceListScroll; i <= DanceListScroll + ListRowsShown - 1; ++i) {
     if (i < 0 || i >= SavedSlotCount || DanceSlots[i].used != 1) continue;
     PrintString(50, y, NameWithoutExtension(DanceSlots[i].name).c_str(), 1);
     PrintString(520, y, "Free Play", 1);
-    if (i == SelectedDance) SetMarkerY(6, static_cast<float>(y - 8));
-    if (i == HoverDance) SetMarkerY(5, static_cast<float>(y - 8));
-    if (HoverDance == -1 && HoverGame == -1) SetMarkerY(5, 600.0f);  // out of sight above the screen
+    if (i == SelectedDance) PlaceListMarker(6, static_cast<float>(y - 8));
+    if (i == HoverDance) PlaceListMarker(5, static_cast<float>(y - 8));
+    if (HoverDance == -1 && HoverGame == -1) PlaceListMarker(5, 600.0f);  // out of sight above the screen
     y -= 23;
+  }
+}
+
+void ScanDanceFilesIn(const std::string& folder) {
+  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", folder.c_str());
+  DanceCount = 0;
+  std::vector<std::string> names;
+  if (!FindSavedFiles(InstallFolder, ".dac", &names)) {
+    plat::DebugOutput("Could not iterate through files (DANCE)!");
+    return;
+  }
+  for (const std::string& name : names) {
+    DanceSlot& slot = DanceSlots[DanceCount];
+    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
+    MakeSlotPath(InstallFolder, name.c_str(), slot.path);
+    std::vector<uint8_t> probe;
+    // A file that cannot be opened is not listed and takes no entry, so the list has no gaps.
+    if (!plat::ReadFileNoFollow(slot.path, &probe, 0, nullptr)) {
+      std::strcpy(slot.name, "\n");
+      std::strcpy(slot.path, "\n");
+      continue;
+    }
+    slot.used = 1;
+    ++DanceCount;
   }
 }
 
@@ -123,7 +140,12 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
 }
 
 void RefreshDanceList() {
-  if (CheckInstallKey()) RescanKeepingSelection(DanceSlots, DanceCount, SelectedDance, ClearDanceSlots, ScanDanceFiles);
+  const InstallFolderLookup lookup = LookUpInstallFolder();
+  if (!TellIfNoInstallFolder(lookup)) return;
+  RescanKeepingSelection(DanceSlots, DanceCount, SelectedDance, [&lookup] {
+    ClearDanceSlots();
+    ScanDanceFilesIn(lookup.folder);
+  });
 }
 
 void ClearDanceSlots() {
@@ -134,29 +156,7 @@ void ClearDanceSlots() {
   }
 }
 
-void ScanDanceFiles() {
-  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", GetInstallFolder());
-  DanceCount = 0;
-  std::vector<std::string> names;
-  if (!FindSavedFiles(InstallFolder, ".dac", &names)) {
-    plat::DebugOutput("Could not iterate through files (DANCE)!");
-    return;
-  }
-  for (const std::string& name : names) {
-    DanceSlot& slot = DanceSlots[DanceCount];
-    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
-    MakeSlotPath(InstallFolder, name.c_str(), slot.path);
-    std::vector<uint8_t> probe;
-    // A file that cannot be opened is not listed and takes no entry, so the list has no gaps.
-    if (!plat::ReadFileNoFollow(slot.path, &probe, 0, nullptr)) {
-      std::strcpy(slot.name, "\n");
-      std::strcpy(slot.path, "\n");
-      continue;
-    }
-    slot.used = 1;
-    ++DanceCount;
-  }
-}
+void ScanDanceFiles() { ScanDanceFilesIn(GetInstallFolder()); }
 
 bool DanceNameExists() {
   for (int i = 0; i < DanceCount && i < SavedSlotCount; ++i)
@@ -165,7 +165,7 @@ bool DanceNameExists() {
 }
 
 bool SaveDance() {
-  const std::string path = TypedNameSavePath(".dac");
+  const std::string path = TypedNameSavePath(".dac", nullptr);
   if (!path.empty()) {
     DanceRecordingData recording = DanceRecording;
     if (recording.count < 0) recording.count = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/saved_games.h"
+#include "frontend/saved_files.h"
 #include "gameplay/dance_recording.h"
 
 struct DanceSlot {
@@ -22,7 +22,8 @@ extern int32_t DanceListScroll;
 extern int32_t SelectedDance;  // entry chosen by a click, -1 none
 extern int32_t HoverDance;     // entry under the cursor this frame, -1 none
 
-void RefreshDanceList();  // when CheckInstallKey(): ClearDanceSlots and ScanDanceFiles
+// As RefreshGameList: the settings file read once, then ClearDanceSlots and a scan of its folder.
+void RefreshDanceList();
 void ClearDanceSlots();
 void ScanDanceFiles();
 bool DanceNameExists();  // TypedName is the name of a listed saved dance (case-sensitive)

@@ -128,7 +128,9 @@ TEST_F(SavedGames, SaveWritesTheRecordUnderTheTypedNameAndReadsBackTheSame) {
   Progress.ChosenDancer = 3;
   const ProgressRecord saved = Progress;
   SetTypedName("MY GAME 2", 9);
+  std::strcpy(InstallFolder, "as the last scan left it");
   ASSERT_TRUE(SaveGame());
+  EXPECT_STREQ(InstallFolder, "as the last scan left it");  // a save writes no global on the side
   const std::vector<uint8_t> bytes = ReadFileBytes(saves + "/MY GAME 2.sav");
   ASSERT_EQ(bytes.size(), 76u);
   uint8_t expected[ProgressFileSize];
