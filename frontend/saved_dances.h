@@ -26,7 +26,8 @@ extern int32_t HoverDance;     // entry under the cursor this frame, -1 none
 void RefreshDanceList();
 void ClearDanceSlots();
 void ScanDanceFiles();
-bool DanceNameExists();  // TypedName is the name of a listed saved dance (case-sensitive)
+// TypedName is the name of a listed saved dance, letter case ignored as the file layer ignores it.
+bool DanceNameExists();
 // Writes ChosenDancer, FreePlaySongName and DanceRecording under the typed name, beside the old
 // file and then over it. False (the old file whole, the player told) when it cannot be written.
 bool SaveDance();

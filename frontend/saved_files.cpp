@@ -125,7 +125,9 @@ bool ListedNameIsTypedName(const char* name) {
   const size_t length = std::strlen(name);
   if (length < ExtensionLength) return false;
   const size_t n = length - ExtensionLength;
-  return n == static_cast<size_t>(TypedNameLength) && std::strncmp(name, TypedName, n) == 0;
+  // Matched as the file layer matches names, so a name it would save over is a name that asks.
+  return n == static_cast<size_t>(TypedNameLength) &&
+         plat::SameFileName(std::string(name, n), std::string(TypedName, n));
 }
 
 std::string TypedNameSavePath(const char* extension, std::string* why) {

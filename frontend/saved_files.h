@@ -40,7 +40,8 @@ bool IsSafeSaveName(const char* name, size_t length);
 bool FindSavedFiles(const std::string& folder, const char* extension, std::vector<std::string>* names);
 // "<folder>\<name>" into a slot's path field; false when it does not fit.
 bool MakeSlotPath(const std::string& folder, const char* name, char out[SlotPathSize]);
-// A listed name (extension included) is exactly the typed name.
+// A listed name (extension included) is the typed name, letter case ignored as the file layer
+// ignores it (plat::SameFileName): saving under the typed name would write over that file.
 bool ListedNameIsTypedName(const char* name);
 // "<install folder>\<typed name><extension>" from one reading of the settings file, or empty
 // (and *why says what is missing) when there is no usable folder or the typed name is not one a

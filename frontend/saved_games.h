@@ -27,7 +27,8 @@ extern int32_t HoverGame;     // entry under the cursor this frame, -1 none
 void RefreshGameList();
 void ClearGameSlots();
 void ScanGameFiles();
-bool GameNameExists();  // TypedName is the name of a listed saved game (case-sensitive)
+// TypedName is the name of a listed saved game, letter case ignored as the file layer ignores it.
+bool GameNameExists();
 // Writes Progress under the typed name, beside the old file and then over it. False (the old
 // file whole, the player told in a non-fatal box) when it cannot be written.
 bool SaveGame();

@@ -12,6 +12,10 @@
 
 namespace plat {
 
+bool SameFileName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
 namespace {
 
 bool PathExists(const std::string& path) {
@@ -43,7 +47,7 @@ std::vector<std::string> FindIgnoringCase(const std::string& folder, const std::
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return found;
   while (struct dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) found.push_back(entry->d_name);
+    if (SameFileName(entry->d_name, name)) found.push_back(entry->d_name);
   }
   ::closedir(dir);
   std::sort(found.begin(), found.end());

@@ -9,6 +9,9 @@
 
 namespace plat {
 
+// Whether two names of one folder name the same file here: equal ignoring the case of ASCII
+// letters, the one matching that ResolvePath uses for each part of a path.
+bool SameFileName(const std::string& a, const std::string& b);
 // The path to hand to the operating system. When nothing matches, the slash-mapped path itself.
 std::string ResolvePath(const std::string& gamePath);
 // fopen on the resolved path.

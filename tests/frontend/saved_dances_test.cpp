@@ -214,7 +214,9 @@ TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
   SetTypedName("c", 1);
   EXPECT_TRUE(DanceNameExists());
   SetTypedName("C", 1);
-  EXPECT_FALSE(DanceNameExists());
+  EXPECT_TRUE(DanceNameExists());  // letter case ignored, as the file layer ignores it
+  SetTypedName("B", 1);
+  EXPECT_FALSE(DanceNameExists());  // the unopenable file is not listed
 }
 
 TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {

@@ -13,6 +13,7 @@
 #include "frontend/progress.h"
 #include "frontend/save_name.h"
 #include "platform/debug.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "render/dancer_packs.h"
@@ -183,18 +184,21 @@ TEST_F(SavedGames, BadFilesAreListedButRefusedAndChangeNothing) {
   EXPECT_FALSE(LoadGame(SavedSlotCount));
 }
 
-TEST_F(SavedGames, TheNameTestIsExactAndCaseSensitive) {
+TEST_F(SavedGames, TheNameTestIgnoresLetterCaseAsTheFileLayerDoes) {
   Write("abc.sav", testsupport::SavBytes({}));
   Write("ABCD.sav", testsupport::SavBytes({}));
   RefreshGameList();
   struct Case {
     const char* typed;
     bool exists;
-  } cases[] = {{"ABC", false}, {"abc", true}, {"ABCD", true}, {"AB", false}, {"ABCDE", false}, {"", false}};
+  } cases[] = {{"ABC", true}, {"abc", true}, {"aBc", true}, {"ABCD", true}, {"abcd", true},
+               {"AB", false}, {"ABCDE", false}, {"ABD", false}, {"", false}};
   for (const Case& c : cases) {
     SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
     EXPECT_EQ(GameNameExists(), c.exists) << c.typed;
   }
+  // A name that asks is the name whose save would land on the listed file.
+  EXPECT_EQ(plat::ResolvePath(saves + "\\ABC.sav"), saves + "/abc.sav");
 }
 
 TEST_F(SavedGames, ListingIsSortedSafeAndBounded) {
