@@ -232,12 +232,17 @@ TEST_F(SavedGames, TheListStopsAtItsThousandthEntry) {
 }
 
 TEST_F(SavedGames, EveryListedFileIsCountedSoTheOverwriteTestSeesIt) {
-  // A file that cannot be read (by a player; root still reads it) lists with no mode and counts.
+  // A file that cannot be read lists with no mode and counts (read as a player, also as root).
   Write("fine.sav", testsupport::SavBytes({1}));
   Write("zunread.sav", testsupport::SavBytes({1, 1, 1}));
   ASSERT_EQ(chmod((saves + "/zunread.sav").c_str(), 0), 0);
-  RefreshGameList();
+  {
+    testsupport::WithoutPermissionOverride asPlayer;
+    ASSERT_TRUE(asPlayer.Ok());
+    RefreshGameList();
+  }
   EXPECT_EQ(GameCount, 2);
+  EXPECT_EQ(GameSlots[1].highestMode, 0);  // its three open modes were not read
   SetTypedName("zunread", 7);
   EXPECT_TRUE(GameNameExists());
   chmod((saves + "/zunread.sav").c_str(), 0644);

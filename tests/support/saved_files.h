@@ -52,4 +52,17 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
+// Root reads and writes past file permissions through its override of them: while this is alive,
+// the thread works without that override (and gets it back afterwards), as any player would.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride();
+  ~WithoutPermissionOverride();
+  bool Ok() const;
+
+ private:
+  uint32_t saved_[6] = {};  // the capability sets as the kernel gave them
+  bool dropped_ = false;
+};
+
 }  // namespace testsupport
