@@ -165,18 +165,10 @@ bool DanceNameExists() {
 }
 
 bool SaveDance() {
-  const std::string path = TypedNameSavePath(".dac", nullptr);
-  if (!path.empty()) {
-    DanceRecordingData recording = DanceRecording;
-    if (recording.count < 0) recording.count = 0;
-    if (recording.count > DanceRecordCapacity) recording.count = DanceRecordCapacity;
-    const std::vector<uint8_t> bytes = EncodeDance(ChosenDancer, FreePlaySongName, recording);
-    if (plat::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size())) return true;
-  }
-  const std::string text = "The dance could not be saved" + (path.empty() ? std::string() : " in " + path) +
-                           "; nothing was changed.";
-  ShowErrorBox(-1, "SaveDance", text.c_str(), false);
-  return false;
+  DanceRecordingData recording = DanceRecording;
+  if (recording.count < 0) recording.count = 0;
+  if (recording.count > DanceRecordCapacity) recording.count = DanceRecordCapacity;
+  return SaveUnderTypedName(".dac", "SaveDance", "dance", EncodeDance(ChosenDancer, FreePlaySongName, recording));
 }
 
 bool LoadDance(int slot, char* songName) {

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "render/scene_objects.h"
+#include "shell/error_box.h"
 #include "tables/frontend_tables.h"
 
 char InstallFolder[256] = "";
@@ -141,6 +142,23 @@ std::string TypedNameSavePath(const char* extension, std::string* why) {
     return {};
   }
   return lookup.folder + "\\" + std::string(TypedName, static_cast<size_t>(TypedNameLength)) + extension;
+}
+
+bool SaveUnderTypedName(const char* extension, const char* caption, const char* kind,
+                        const std::vector<uint8_t>& bytes) {
+  std::string why;
+  const std::string path = TypedNameSavePath(extension, &why);
+  std::string where;
+  if (!path.empty()) {
+    int error = 0;
+    if (plat::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size(), &error)) return true;
+    where = " in " + plat::ResolvePath(path);  // the path as this system writes it
+    why = plat::FileErrorText(error);
+  }
+  const std::string text =
+      "The " + std::string(kind) + " could not be saved" + where + ": " + why + "; nothing was changed.";
+  ShowErrorBox(-1, caption, text.c_str(), false);
+  return false;
 }
 
 int ListRowEntry(int from, int y, int scroll) {

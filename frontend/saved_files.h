@@ -47,6 +47,11 @@ bool ListedNameIsTypedName(const char* name);
 // (and *why says what is missing) when there is no usable folder or the typed name is not one a
 // file may have.
 std::string TypedNameSavePath(const char* extension, std::string* why);
+// Writes bytes under the typed name with `extension` (beside the old file, then over it). When
+// that fails the player is told in a non-fatal box captioned `caption`: "The <kind> could not be
+// saved in <path as written here>: <why>; nothing was changed." False then, the old file whole.
+bool SaveUnderTypedName(const char* extension, const char* caption, const char* kind,
+                        const std::vector<uint8_t>& bytes);
 
 // The entry index a list row names at y: (from - y) / 24 + scroll, toward zero; -1 when that
 // index is outside the list.

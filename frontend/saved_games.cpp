@@ -77,14 +77,9 @@ bool GameNameExists() {
 }
 
 bool SaveGame() {
-  const std::string path = TypedNameSavePath(".sav", nullptr);
-  uint8_t bytes[ProgressFileSize];
-  EncodeProgress(Progress, bytes);
-  if (!path.empty() && plat::WriteFileAtomic(path.c_str(), bytes, sizeof bytes)) return true;
-  const std::string text = "The game could not be saved" + (path.empty() ? std::string() : " in " + path) +
-                           "; nothing was changed.";
-  ShowErrorBox(-1, "SaveGame", text.c_str(), false);
-  return false;
+  std::vector<uint8_t> bytes(ProgressFileSize);
+  EncodeProgress(Progress, bytes.data());
+  return SaveUnderTypedName(".sav", "SaveGame", "game", bytes);
 }
 
 bool LoadGame(int slot) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace plat {
@@ -171,37 +172,41 @@ bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBy
   return true;
 }
 
-bool WriteFileAtomic(const char* gamePath, const void* data, size_t size) {
-  if (!gamePath || (!data && size)) return false;
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error) {
+  auto fail = [error](int code) {
+    if (error) *error = code;
+    return false;
+  };
+  if (!gamePath || (!data && size)) return fail(EINVAL);
   const std::string target = ResolvePath(gamePath);
-  if (target.empty() || target.back() == '/') return false;
+  if (target.empty() || target.back() == '/') return fail(EISDIR);
   const std::string temp = target + ".tmp-" + std::to_string(::getpid());
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
   // A file that is replaced keeps its permissions.
   struct stat old;
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = true;
+  int failed = 0;
   const char* bytes = static_cast<const char*>(data);
   size_t left = size;
-  while (ok && left > 0) {
+  while (left > 0) {
     ssize_t n = ::write(fd, bytes, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ok = false;
+      failed = n < 0 ? errno : ENOSPC;  // nothing written and no error: the disk took no more
       break;
     }
     bytes += n;
     left -= static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
+  if (!failed && ::fsync(fd) != 0) failed = errno;
+  if (::close(fd) != 0 && !failed) failed = errno;
+  if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) failed = errno;
+  if (failed) {
     ::unlink(temp.c_str());
-    return false;
+    return fail(failed);
   }
   // Make the rename itself survive a power cut.
   size_t slash = target.rfind('/');
@@ -212,6 +217,40 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t size) {
     ::close(dirFd);
   }
   return true;
+}
+
+std::string FileErrorText(int error) {
+  const char* words;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      words = "the disk is full";
+      break;
+    case EROFS:
+      words = "the disk is read-only";
+      break;
+    case EACCES:
+    case EPERM:
+      words = "the folder is read-only for this user";
+      break;
+    case EISDIR:
+      words = "a folder of that name is in the way: it is not a file";
+      break;
+    case ENOTDIR:
+      words = "a part of the path is a file, not a folder";
+      break;
+    case ENOENT:
+      words = "the folder is missing";
+      break;
+    case ENAMETOOLONG:
+      words = "the name is too long";
+      break;
+    default:
+      words = "the system refused it";
+      break;
+  }
+  return std::string(words) + " (" + std::strerror(error) + ")";
 }
 
 bool RemoveFile(const char* gamePath) {

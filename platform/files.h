@@ -20,8 +20,12 @@ bool FileExists(const char* gamePath);
 // Reads the whole file; false when it cannot be opened or read. maxBytes guards against huge files.
 bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes = 512u << 20);
 // Writes a temporary file beside the target, then renames it over the target, so that a failed
-// write leaves the old file whole. False on any failure (the old file is then untouched).
-bool WriteFileAtomic(const char* gamePath, const void* data, size_t size);
+// write leaves the old file whole. False on any failure (the old file is then untouched), with
+// *error the system's error number of the step that failed.
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error = nullptr);
+// Why a file could not be written or read, in words for the player from a system error number:
+// "the disk is full", "the folder is read-only", ... followed by the system's own text.
+std::string FileErrorText(int error);
 bool RemoveFile(const char* gamePath);
 // Names (not paths) of the regular files in a folder, sorted; empty when it cannot be read.
 std::vector<std::string> ListFolder(const char* gamePath);

@@ -238,6 +238,8 @@ TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(ReadFileBytes(saves + "/KEEP.dac") == old);
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveDance");
+  const std::string text = plat::CapturedMessageBoxes()[0].text;
+  EXPECT_NE(text.find(" in " + saves + "/KEEP.dac: the disk is full"), std::string::npos) << text;
   size_t files = 0;
   for (auto& entry : fs::directory_iterator(saves)) files += entry.is_regular_file();
   EXPECT_EQ(files, 1u);

@@ -356,6 +356,49 @@ TEST_F(SavedGames, AnInterruptedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(left, (std::vector<std::string>{"KEEP.sav"}));  // no temporary file stays behind
 }
 
+TEST_F(SavedGames, AFailedSaveNamesThePathAsWrittenHereAndWhy) {
+  const std::vector<uint8_t> old = testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 42});
+  struct Case {
+    const char* typed;
+    const char* because;
+  } cases[] = {{"FULL", "the disk is full"}, {"LOCKED", "read-only"}, {"FOLDER", "not a file"}};
+  Write("FULL.sav", old);
+  fs::create_directories(saves + "/locked");
+  fs::create_directories(saves + "/folder.sav");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
+    plat::ClearCapturedMessageBoxes();
+    std::string folderOfSave = saves;
+    bool saved = true;
+    if (std::string(c.typed) == "FULL") {
+      testsupport::FileSizeLimit limit(40);
+      ASSERT_TRUE(limit.Ok());
+      saved = SaveGame();
+    } else if (std::string(c.typed) == "LOCKED") {
+      // The install folder, written the game's way, is read-only for the player.
+      folderOfSave = saves + "/locked";
+      ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves + "\\LOCKED"));
+      chmod(folderOfSave.c_str(), 0555);
+      testsupport::WithoutPermissionOverride asPlayer;
+      ASSERT_TRUE(asPlayer.Ok());
+      saved = SaveGame();
+      chmod(folderOfSave.c_str(), 0755);
+      ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
+    } else {
+      saved = SaveGame();
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+    const std::string text = plat::CapturedMessageBoxes()[0].text;
+    const std::string file = std::string(c.typed) == "FOLDER" ? "folder.sav" : std::string(c.typed) + ".sav";
+    EXPECT_NE(text.find(" in " + folderOfSave + "/" + file + ": "), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+    EXPECT_NE(text.find(c.because), std::string::npos) << text;
+  }
+  EXPECT_EQ(ReadFileBytes(saves + "/FULL.sav"), old);
+}
+
 TEST_F(SavedGames, AnEmptyFolderGivesAnEmptyList) {
   RefreshGameList();
   EXPECT_EQ(GameCount, 0);
