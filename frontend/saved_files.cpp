@@ -103,7 +103,11 @@ bool MakeSlotPath(const std::string& folder, const char* name, char out[SlotPath
 bool FindSavedFiles(const std::string& folder, const char* extension, std::vector<std::string>* names) {
   std::vector<std::string> all;
   names->clear();
-  if (folder == NoFolder || !plat::ListFolderFiles(folder.c_str(), &all)) return false;
+  if (folder == NoFolder) return false;
+  // A save cut short (the game killed while it wrote) leaves its temporary file: gone here.
+  for (const std::string& name : plat::RemoveStaleTemporaries(folder.c_str(), extension))
+    plat::DebugOutputf("FindSavedFiles -- removed %s, left by a save that was cut short", name.c_str());
+  if (!plat::ListFolderFiles(folder.c_str(), &all)) return false;
   char scratch[SlotPathSize];
   for (const std::string& name : all) {
     if (name.size() <= ExtensionLength ||

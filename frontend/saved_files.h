@@ -36,7 +36,8 @@ const char* GetInstallFolder();
 bool IsSafeSaveName(const char* name, size_t length);
 // Fills names with the folder's regular files whose extension is `extension` (".sav", any case)
 // and whose names are safe and fit the list's fields, sorted by name, at most SavedSlotCount (a
-// debug line says when more were there). False when the folder cannot be read.
+// debug line says when more were there). False when the folder cannot be read. First the
+// temporary files that saves of this kind cut short left behind are removed.
 bool FindSavedFiles(const std::string& folder, const char* extension, std::vector<std::string>* names);
 // "<folder>\<name>" into a slot's path field; false when it does not fit.
 bool MakeSlotPath(const std::string& folder, const char* name, char out[SlotPathSize]);

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +174,54 @@ bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBy
   return true;
 }
 
+std::string TemporaryPathOf(const std::string& target) { return target + ".tmp"; }
+
+namespace {
+
+// Opens and locks the target's temporary file, emptied, for writing; -1 with *error set when it
+// cannot be had (a live writer holds it: EBUSY).
+int OpenTemporary(const std::string& temp, int* error) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      *error = errno;
+      return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      *error = errno == EWOULDBLOCK ? EBUSY : errno;
+      ::close(fd);
+      return -1;
+    }
+    // A folder listing may have removed a stale file of this name between the open and the
+    // lock: write only into the file that still bears the name.
+    struct stat opened, named;
+    if (::fstat(fd, &opened) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino && S_ISREG(opened.st_mode)) {
+      if (::ftruncate(fd, 0) == 0) return fd;
+      *error = errno;
+      ::close(fd);
+      return -1;
+    }
+    ::close(fd);
+  }
+  *error = EBUSY;
+  return -1;
+}
+
+// Earlier builds named the temporary file "<target>.tmp-<process id>": such a file of a process
+// that no longer runs is as stale as an unlocked "<target>.tmp".
+bool IsEarlierTemporaryOfGoneProcess(const std::string& name, const std::string& suffix) {
+  const size_t dash = name.rfind('-');
+  if (dash == std::string::npos || dash < suffix.size() || dash + 1 == name.size() || name.size() - dash - 1 > 10)
+    return false;
+  if (!SameFileName(name.substr(dash - suffix.size(), suffix.size()), suffix)) return false;
+  if (name.find_first_not_of("0123456789", dash + 1) != std::string::npos) return false;
+  const long pid = std::stol(name.substr(dash + 1));
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error) {
   auto fail = [error](int code) {
     if (error) *error = code;
@@ -180,15 +230,11 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* e
   if (!gamePath || (!data && size)) return fail(EINVAL);
   const std::string target = ResolvePath(gamePath);
   if (target.empty() || target.back() == '/') return fail(EISDIR);
-  const std::string temp = target + ".tmp-" + std::to_string(::getpid());
-
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(errno);
-  // A file that is replaced keeps its permissions.
-  struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  const std::string temp = TemporaryPathOf(target);
 
   int failed = 0;
+  const int fd = OpenTemporary(temp, &failed);
+  if (fd < 0) return fail(failed);
   const char* bytes = static_cast<const char*>(data);
   size_t left = size;
   while (left > 0) {
@@ -202,12 +248,18 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* e
     left -= static_cast<size_t>(n);
   }
   if (!failed && ::fsync(fd) != 0) failed = errno;
-  if (::close(fd) != 0 && !failed) failed = errno;
+  struct stat old;
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) failed = errno;
   if (failed) {
-    ::unlink(temp.c_str());
+    ::unlink(temp.c_str());  // still ours: the lock is held until the close below
+    ::close(fd);
     return fail(failed);
   }
+  // A file that is replaced keeps its permissions (set only now, so that the temporary file can
+  // always be opened again by its owner).
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
+  ::close(fd);
   // Make the rename itself survive a power cut.
   size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
@@ -217,6 +269,41 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* e
     ::close(dirFd);
   }
   return true;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, const char* extension) {
+  std::vector<std::string> removed;
+  if (!folderGamePath || !extension) return removed;
+  std::string folder = ResolvePath(folderGamePath);
+  if (folder.empty()) folder = ".";
+  const std::string suffix = TemporaryPathOf(extension);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return removed;
+  const int dirFd = ::dirfd(dir);
+  while (struct dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (IsEarlierTemporaryOfGoneProcess(name, suffix)) {
+      struct stat named;
+      if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+          ::unlinkat(dirFd, name.c_str(), 0) == 0)
+        removed.push_back(name);
+      continue;
+    }
+    if (name.size() <= suffix.size() || !SameFileName(name.substr(name.size() - suffix.size()), suffix)) continue;
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat opened, named;
+    // A lock that can be taken has no writer: its process is gone.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino && ::unlinkat(dirFd, name.c_str(), 0) == 0) {
+      removed.push_back(name);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+  std::sort(removed.begin(), removed.end());
+  return removed;
 }
 
 std::string FileErrorText(int error) {

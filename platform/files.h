@@ -21,8 +21,17 @@ bool FileExists(const char* gamePath);
 bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes = 512u << 20);
 // Writes a temporary file beside the target, then renames it over the target, so that a failed
 // write leaves the old file whole. False on any failure (the old file is then untouched), with
-// *error the system's error number of the step that failed.
+// *error the system's error number of the step that failed. The temporary file has one name per
+// target (TemporaryPathOf) and is locked while it is written, so a write that was cut short
+// (the process killed) leaves at most that one file, which the next write of the target reuses
+// and RemoveStaleTemporaries removes.
 bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error = nullptr);
+// The temporary file of a target: "<target>.tmp" beside it.
+std::string TemporaryPathOf(const std::string& target);
+// Removes the temporary files in a folder left by writes of "*<extension>" files ("*.sav.tmp",
+// extension in any case) whose process is gone: a file still locked by a writer is kept.
+// Returns the names removed.
+std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, const char* extension);
 // Why a file could not be written or read, in words for the player from a system error number:
 // "the disk is full", "the folder is read-only", ... followed by the system's own text.
 std::string FileErrorText(int error);

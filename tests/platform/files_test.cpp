@@ -32,7 +32,7 @@ std::string ReadText(const std::string& path) {
 std::vector<std::string> LeftoverTemps(const std::string& folder) {
   std::vector<std::string> temps;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".tmp-") != std::string::npos) temps.push_back(entry.path());
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) temps.push_back(entry.path());
   }
   return temps;
 }
