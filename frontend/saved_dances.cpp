@@ -1,5 +1,6 @@
 #include "frontend/saved_dances.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,9 +181,9 @@ bool LoadDance(int slot, char* songName) {
     auto dance = std::make_unique<SavedDance>();
     std::string why;
     if (!plat::ReadFileNoFollow(path, &bytes, DanceFileHeaderSize, &size)) {
-      plat::DebugOutputf("LoadDance -- cannot read %s", path);
+      TellLoadRefused("LoadDance", "dance", path, plat::FileErrorText(errno, false));
     } else if (!DecodeDance(bytes.data(), bytes.size(), size, dance.get(), &why)) {
-      plat::DebugOutputf("LoadDance -- %s is no saved dance (%s); nothing loaded", path, why.c_str());
+      TellLoadRefused("LoadDance", "dance", path, why);
     } else {
       ChosenDancer = dance->dancer;
       if (songName) std::memcpy(songName, dance->songName, DanceFileSongSize);

@@ -33,7 +33,8 @@ bool DanceNameExists();
 bool SaveDance();
 // Reads entry slot's file: the dancer (derived as for a loaded game), the song into songName
 // and FreePlaySongName, the recording; then rescans the list. A file that is no saved dance
-// (size, dancer, song, count, move ids, times) loads nothing, with a debug line: false.
+// (size, dancer, song, count, move ids, times) or cannot be read loads nothing and is named to
+// the player with the reason in a non-fatal box: false.
 bool LoadDance(int slot, char* songName);
 void DrawDanceList();       // rows from y 427, the save-dance screen
 void DrawDanceListLower();  // rows from y 197, the load screen

@@ -156,13 +156,20 @@ bool SaveUnderTypedName(const char* extension, const char* caption, const char* 
   if (!path.empty()) {
     int error = 0;
     if (plat::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size(), &error)) return true;
-    where = " in " + plat::ResolvePath(path);  // the path as this system writes it
+    where = " in \"" + plat::ResolvePath(path) + "\"";  // the path as this system writes it
     why = plat::FileErrorText(error);
   }
   const std::string text =
       "The " + std::string(kind) + " could not be saved" + where + ": " + why + "; nothing was changed.";
   ShowErrorBox(-1, caption, text.c_str(), false);
   return false;
+}
+
+void TellLoadRefused(const char* caption, const char* kind, const char* path, const std::string& why) {
+  const std::string text = "The saved " + std::string(kind) + " \"" + plat::ResolvePath(path) +
+                           "\" cannot be loaded: " + why + "; nothing was changed.";
+  plat::DebugOutputf("%s -- %s", caption, text.c_str());
+  ShowErrorBox(-1, caption, text.c_str(), false);
 }
 
 int ListRowEntry(int from, int y, int scroll) {

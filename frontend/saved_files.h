@@ -50,9 +50,13 @@ bool ListedNameIsTypedName(const char* name);
 std::string TypedNameSavePath(const char* extension, std::string* why);
 // Writes bytes under the typed name with `extension` (beside the old file, then over it). When
 // that fails the player is told in a non-fatal box captioned `caption`: "The <kind> could not be
-// saved in <path as written here>: <why>; nothing was changed." False then, the old file whole.
+// saved in "<path as written here>": <why>; nothing was changed." False then, the old file whole.
 bool SaveUnderTypedName(const char* extension, const char* caption, const char* kind,
                         const std::vector<uint8_t>& bytes);
+// A listed file the game will not load: the player is told in a non-fatal box captioned
+// `caption`, "The saved <kind> "<path as written here>" cannot be loaded: <why>; nothing was
+// changed.", and a debug line says the same.
+void TellLoadRefused(const char* caption, const char* kind, const char* path, const std::string& why);
 
 // The entry index a list row names at y: (from - y) / 24 + scroll, toward zero; -1 when that
 // index is outside the list.

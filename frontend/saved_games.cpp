@@ -1,5 +1,6 @@
 #include "frontend/saved_games.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -92,13 +93,18 @@ bool LoadGame(int slot) {
   uint64_t size = 0;
   // One byte more than a saved game, so that a longer file is told apart.
   if (!plat::ReadFileNoFollow(entry.path, &bytes, ProgressFileSize + 1, &size)) {
-    plat::DebugOutputf("LoadGame -- cannot read %s", entry.path);
+    TellLoadRefused("LoadGame", "game", entry.path, plat::FileErrorText(errno, false));
     return false;
   }
   ProgressRecord record;
-  if (size != ProgressFileSize || !DecodeProgress(bytes.data(), bytes.size(), &record)) {
-    plat::DebugOutputf("LoadGame -- %s is no saved game (%llu bytes or a dancer the game lacks); nothing loaded",
-                       entry.path, static_cast<unsigned long long>(size));
+  if (size != ProgressFileSize) {
+    TellLoadRefused("LoadGame", "game", entry.path,
+                    "its size is " + std::to_string(size) + " bytes, not " + std::to_string(ProgressFileSize));
+    return false;
+  }
+  if (!DecodeProgress(bytes.data(), bytes.size(), &record)) {
+    const int32_t dancer = ProgressIntAt(bytes.data(), bytes.size(), ProgressIntCount - 1);
+    TellLoadRefused("LoadGame", "game", entry.path, "dancer " + std::to_string(dancer) + " is none of the game's");
     return false;
   }
   Progress = record;

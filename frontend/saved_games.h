@@ -32,8 +32,9 @@ bool GameNameExists();
 // Writes Progress under the typed name, beside the old file and then over it. False (the old
 // file whole, the player told in a non-fatal box) when it cannot be written.
 bool SaveGame();
-// Reads entry slot's file into Progress and derives the dancer. False, with a debug line and
-// nothing changed, when the entry holds no readable saved game.
+// Reads entry slot's file into Progress and derives the dancer. False and nothing changed when
+// the entry holds no saved game; a listed file that cannot be read or is no saved game (size,
+// dancer) is named to the player with the reason in a non-fatal box.
 bool LoadGame(int slot);
 void DrawGameList();
 void DrawModeName(int mode, int y, int ignored);

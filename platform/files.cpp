@@ -306,7 +306,7 @@ std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, cons
   return removed;
 }
 
-std::string FileErrorText(int error) {
+std::string FileErrorText(int error, bool writing) {
   const char* words;
   switch (error) {
     case ENOSPC:
@@ -319,7 +319,10 @@ std::string FileErrorText(int error) {
       break;
     case EACCES:
     case EPERM:
-      words = "the folder is read-only for this user";
+      words = writing ? "the folder is read-only for this user" : "this user may not read it";
+      break;
+    case ELOOP:
+      words = "it is a link, which is not followed";
       break;
     case EISDIR:
       words = "a folder of that name is in the way: it is not a file";
@@ -328,7 +331,7 @@ std::string FileErrorText(int error) {
       words = "a part of the path is a file, not a folder";
       break;
     case ENOENT:
-      words = "the folder is missing";
+      words = writing ? "the folder is missing" : "it is not there any more";
       break;
     case ENAMETOOLONG:
       words = "the name is too long";
@@ -396,12 +399,18 @@ bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names) {
 }
 
 bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size) {
-  if (!gamePath || !out) return false;
+  if (!gamePath || !out) {
+    errno = EINVAL;
+    return false;
+  }
   const int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    const int why = !statted ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     ::close(fd);
+    errno = why;
     return false;
   }
   std::vector<uint8_t> data(std::min<uint64_t>(maxBytes, static_cast<uint64_t>(st.st_size)));
@@ -417,8 +426,12 @@ bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t ma
     if (n == 0) break;  // the file shrank while we read it
     got += static_cast<size_t>(n);
   }
+  const int why = errno;
   ::close(fd);
-  if (!ok) return false;
+  if (!ok) {
+    errno = why;
+    return false;
+  }
   data.resize(got);
   *out = std::move(data);
   if (size) *size = static_cast<uint64_t>(st.st_size);

@@ -32,9 +32,9 @@ std::string TemporaryPathOf(const std::string& target);
 // extension in any case) whose process is gone: a file still locked by a writer is kept.
 // Returns the names removed.
 std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, const char* extension);
-// Why a file could not be written or read, in words for the player from a system error number:
+// Why a file could not be written (or read), in words for the player from a system error number:
 // "the disk is full", "the folder is read-only", ... followed by the system's own text.
-std::string FileErrorText(int error);
+std::string FileErrorText(int error, bool writing = true);
 bool RemoveFile(const char* gamePath);
 // Names (not paths) of the regular files in a folder, sorted; empty when it cannot be read.
 std::vector<std::string> ListFolder(const char* gamePath);
@@ -45,7 +45,7 @@ bool MakeFolders(const std::string& path);  // mkdir -p
 // cannot be read.
 bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names);
 // Reads at most maxBytes of a regular file that is not a symbolic link into out; *size is the
-// file's whole size. False when it cannot be opened or read.
+// file's whole size. False when it cannot be opened or read, with errno saying why.
 bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size);
 // True when the path names a folder (links followed).
 bool IsFolder(const char* gamePath);

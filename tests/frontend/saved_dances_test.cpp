@@ -35,6 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::BoxTexts;
 using testsupport::ReadFileBytes;
 
 class SavedDances : public testsupport::InstallFolderTest {
@@ -136,6 +137,7 @@ TEST_F(SavedDances, AFileMadeElsewhereLoadsWhateverItsTailHolds) {
   ASSERT_EQ(DanceRecording.count, 2);
   EXPECT_EQ(DanceRecording.entries[1].time, 2.5f);
   EXPECT_EQ(DanceRecording.entries[1].moveId, 85);
+  EXPECT_TRUE(BoxTexts("LoadDance").empty());  // a file of the fixed size is no cause for a box
 }
 
 TEST_F(SavedDances, LoadingBeforeAnyDancerWasChosenOpensTheFirstModes) {
@@ -199,6 +201,7 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ClearCapturedDebugLines();
+    plat::ClearCapturedMessageBoxes();
     const int slot = Slot(std::string(c.name) + ".dac");
     ASSERT_GE(slot, 0);
     EXPECT_FALSE(LoadDance(slot, FreePlaySongName));
@@ -207,7 +210,21 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
     EXPECT_STREQ(FreePlaySongName, "velvix.kfa");
     EXPECT_EQ(ChosenDancer, 1);
     EXPECT_TRUE(DebugSaid("LoadDance --", c.why));
+    // The player is told which file and why.
+    const std::vector<std::string> told = BoxTexts("LoadDance");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\"" + saves + "/" + c.name + ".dac\" cannot be loaded: "), std::string::npos)
+        << told[0];
+    EXPECT_NE(told[0].find(c.why), std::string::npos) << told[0];
   }
+  // A listed file gone before it is loaded.
+  RefreshDanceList();
+  fs::remove(saves + "/short.dac");
+  plat::ClearCapturedMessageBoxes();
+  EXPECT_FALSE(LoadDance(Slot("short.dac"), FreePlaySongName));
+  ASSERT_EQ(BoxTexts("LoadDance").size(), 1u);
+  EXPECT_NE(BoxTexts("LoadDance")[0].find("short.dac\" cannot be loaded: it is not there any more"),
+            std::string::npos);
 }
 
 TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
@@ -248,7 +265,7 @@ TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveDance");
   const std::string text = plat::CapturedMessageBoxes()[0].text;
-  EXPECT_NE(text.find(" in " + saves + "/KEEP.dac: the disk is full"), std::string::npos) << text;
+  EXPECT_NE(text.find(" in \"" + saves + "/KEEP.dac\": the disk is full"), std::string::npos) << text;
   size_t files = 0;
   for (auto& entry : fs::directory_iterator(saves)) files += entry.is_regular_file();
   EXPECT_EQ(files, 1u);

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::BoxTexts;
 using testsupport::ReadFileBytes;
 
 class SavedGames : public testsupport::InstallFolderTest {
@@ -151,37 +152,74 @@ TEST_F(SavedGames, BadFilesAreListedButRefusedAndChangeNothing) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    const char* why;
   };
   std::vector<uint8_t> good = testsupport::SavBytes({1, 1, 0, 0, 0, 0, 0, 0, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 2});
   std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
   std::vector<uint8_t> longFile = good;
   longFile.push_back(0);
   const Case cases[] = {
-      {"empty.sav", {}},
-      {"short.sav", shortFile},
-      {"long.sav", longFile},
-      {"dancer7.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7})},
-      {"dancerneg.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1})},
+      {"empty.sav", {}, "its size is 0 bytes, not 76"},
+      {"short.sav", shortFile, "its size is 75 bytes, not 76"},
+      {"long.sav", longFile, "its size is 77 bytes, not 76"},
+      {"dancer7.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}),
+       "dancer 7 is none of the game's"},
+      {"dancerneg.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}),
+       "dancer -1 is none of the game's"},
+      {"unreadable.sav", good, "this user may not read it"},
   };
   for (const Case& c : cases) Write(c.name, c.bytes);
+  ASSERT_EQ(chmod((saves + "/unreadable.sav").c_str(), 0), 0);
   Progress.BankedScore[4] = 777;
   ChosenDancer = 1;
   const ProgressRecord before = Progress;
   RefreshGameList();
-  ASSERT_EQ(GameCount, 5);
+  ASSERT_EQ(GameCount, 6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ClearCapturedDebugLines();
+    plat::ClearCapturedMessageBoxes();
     const int slot = Slot(c.name);
     ASSERT_GE(slot, 0);
-    EXPECT_FALSE(LoadGame(slot));
+    bool loaded = true;
+    {
+      testsupport::WithoutPermissionOverride asPlayer;
+      ASSERT_TRUE(asPlayer.Ok());
+      loaded = LoadGame(slot);
+    }
+    EXPECT_FALSE(loaded);
     EXPECT_EQ(std::memcmp(&Progress, &before, sizeof before), 0);
     EXPECT_EQ(ChosenDancer, 1);
     EXPECT_TRUE(DebugSaid("LoadGame --"));
+    // The player is told which file and why.
+    const std::vector<std::string> told = BoxTexts("LoadGame");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\"" + saves + "/" + c.name + "\" cannot be loaded: " + c.why), std::string::npos)
+        << told[0];
   }
+  chmod((saves + "/unreadable.sav").c_str(), 0644);
+  plat::ClearCapturedMessageBoxes();
   EXPECT_FALSE(LoadGame(-1));
   EXPECT_FALSE(LoadGame(GameCount));  // an empty entry
   EXPECT_FALSE(LoadGame(SavedSlotCount));
+  EXPECT_TRUE(BoxTexts("LoadGame").empty());  // no file was refused: nothing to tell
+}
+
+TEST_F(SavedGames, SavedGamesOfEveryDancerLoadWithoutABox) {
+  for (int dancer = 0; dancer <= 6; ++dancer) {
+    SCOPED_TRACE(dancer);
+    std::array<int32_t, 19> ints{1, 1, 0, 0, 0, 0, 0, 0, 1, 250};
+    ints[18] = dancer;
+    const std::vector<uint8_t> bytes = testsupport::SavBytes(ints);
+    ASSERT_EQ(bytes.size(), 76u);
+    Write("dancer" + std::to_string(dancer) + ".sav", bytes);
+    RefreshGameList();
+    plat::ClearCapturedMessageBoxes();
+    ASSERT_TRUE(LoadGame(Slot("dancer" + std::to_string(dancer) + ".sav")));
+    EXPECT_EQ(ChosenDancer, dancer);
+    EXPECT_EQ(Progress.BankedScore[0], 250);
+    EXPECT_TRUE(BoxTexts("LoadGame").empty());
+  }
 }
 
 TEST_F(SavedGames, TheNameTestIgnoresLetterCaseAsTheFileLayerDoes) {
@@ -392,7 +430,7 @@ TEST_F(SavedGames, AFailedSaveNamesThePathAsWrittenHereAndWhy) {
     ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
     const std::string text = plat::CapturedMessageBoxes()[0].text;
     const std::string file = std::string(c.typed) == "FOLDER" ? "folder.sav" : std::string(c.typed) + ".sav";
-    EXPECT_NE(text.find(" in " + folderOfSave + "/" + file + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find(" in \"" + folderOfSave + "/" + file + "\": "), std::string::npos) << text;
     EXPECT_EQ(text.find('\\'), std::string::npos) << text;
     EXPECT_NE(text.find(c.because), std::string::npos) << text;
   }

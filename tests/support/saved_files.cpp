@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tests/support/wave_files.h"
 
@@ -66,6 +67,13 @@ std::vector<uint8_t> DacBytes(const DacLayout& layout) {
   }
   bytes.resize(layout.totalSize);
   return bytes;
+}
+
+std::vector<std::string> BoxTexts(const std::string& caption) {
+  std::vector<std::string> texts;
+  for (const plat::CapturedBox& box : plat::CapturedMessageBoxes())
+    if (box.caption == caption) texts.push_back(box.text);
+  return texts;
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {

@@ -36,6 +36,9 @@ std::vector<uint8_t> DacBytes(const DacLayout& layout);
 // saved dances take no room on disk.
 bool WriteDacFile(const std::string& path, const DacLayout& layout);
 
+// The texts of the captured message boxes with this caption, in order.
+std::vector<std::string> BoxTexts(const std::string& caption);
+
 // The whole content of a file (empty when it cannot be read).
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
