@@ -13,7 +13,6 @@
 #include "platform/files.h"
 #include "render/dancer_packs.h"
 #include "render/font.h"
-#include "shell/error_box.h"
 #include "shell/globals.h"
 #include "tables/frontend_tables.h"
 

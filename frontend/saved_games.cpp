@@ -11,7 +11,6 @@
 #include "platform/files.h"
 #include "render/dancer_packs.h"
 #include "render/font.h"
-#include "shell/error_box.h"
 #include "tables/frontend_tables.h"
 
 GameSlot GameSlots[SavedSlotCount];
