@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "frontend/progress.h"
 #include "frontend/save_name.h"
@@ -396,41 +397,42 @@ TEST_F(SavedGames, AnInterruptedSaveLeavesTheOldFileWhole) {
 
 TEST_F(SavedGames, AFailedSaveNamesThePathAsWrittenHereAndWhy) {
   const std::vector<uint8_t> old = testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 42});
-  struct Case {
-    const char* typed;
-    const char* because;
-  } cases[] = {{"FULL", "the disk is full"}, {"LOCKED", "read-only"}, {"FOLDER", "not a file"}};
   Write("FULL.sav", old);
   fs::create_directories(saves + "/locked");
   fs::create_directories(saves + "/folder.sav");
+  const auto diskFull = [] {
+    testsupport::FileSizeLimit limit(40);
+    return limit.Ok() && SaveGame();
+  };
+  // The install folder, written the game's way (a backslash, another case), is read-only.
+  const auto readOnly = [this] {
+    if (!testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves + "\\LOCKED")) return true;
+    chmod((saves + "/locked").c_str(), 0555);
+    bool saved = true;
+    {
+      testsupport::WithoutPermissionOverride asPlayer;
+      saved = !asPlayer.Ok() || SaveGame();
+    }
+    chmod((saves + "/locked").c_str(), 0755);
+    testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves);
+    return saved;
+  };
+  struct Case {
+    const char* typed;
+    std::function<bool()> save;
+    std::string shown;  // the path the box names
+    const char* because;
+  } cases[] = {{"FULL", diskFull, saves + "/FULL.sav", "the disk is full"},
+               {"LOCKED", readOnly, saves + "/locked/LOCKED.sav", "read-only"},
+               {"FOLDER", SaveGame, saves + "/folder.sav", "not a file"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
     plat::ClearCapturedMessageBoxes();
-    std::string folderOfSave = saves;
-    bool saved = true;
-    if (std::string(c.typed) == "FULL") {
-      testsupport::FileSizeLimit limit(40);
-      ASSERT_TRUE(limit.Ok());
-      saved = SaveGame();
-    } else if (std::string(c.typed) == "LOCKED") {
-      // The install folder, written the game's way, is read-only for the player.
-      folderOfSave = saves + "/locked";
-      ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves + "\\LOCKED"));
-      chmod(folderOfSave.c_str(), 0555);
-      testsupport::WithoutPermissionOverride asPlayer;
-      ASSERT_TRUE(asPlayer.Ok());
-      saved = SaveGame();
-      chmod(folderOfSave.c_str(), 0755);
-      ASSERT_TRUE(testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves));
-    } else {
-      saved = SaveGame();
-    }
-    EXPECT_FALSE(saved);
+    EXPECT_FALSE(c.save());
     ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
     const std::string text = plat::CapturedMessageBoxes()[0].text;
-    const std::string file = std::string(c.typed) == "FOLDER" ? "folder.sav" : std::string(c.typed) + ".sav";
-    EXPECT_NE(text.find(" in \"" + folderOfSave + "/" + file + "\": "), std::string::npos) << text;
+    EXPECT_NE(text.find(" in \"" + c.shown + "\": "), std::string::npos) << text;
     EXPECT_EQ(text.find('\\'), std::string::npos) << text;
     EXPECT_NE(text.find(c.because), std::string::npos) << text;
   }
