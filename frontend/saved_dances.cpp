@@ -63,13 +63,9 @@ void DrawDanceRows(int firstY) {
 }
 
 void ScanDanceFilesIn(const std::string& folder) {
-  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", folder.c_str());
   DanceCount = 0;
   std::vector<std::string> names;
-  if (!FindSavedFiles(InstallFolder, ".dac", &names)) {
-    plat::DebugOutput("Could not iterate through files (DANCE)!");
-    return;
-  }
+  if (!FilesToScan(folder, ".dac", "Could not iterate through files (DANCE)!", &names)) return;
   for (const std::string& name : names) {
     DanceSlot& slot = DanceSlots[DanceCount];
     std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
@@ -140,12 +136,7 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
 }
 
 void RefreshDanceList() {
-  const InstallFolderLookup lookup = LookUpInstallFolder();
-  if (!TellIfNoInstallFolder(lookup)) return;
-  RescanKeepingSelection(DanceSlots, DanceCount, SelectedDance, [&lookup] {
-    ClearDanceSlots();
-    ScanDanceFilesIn(lookup.folder);
-  });
+  RefreshSavedList(DanceSlots, DanceCount, SelectedDance, ClearDanceSlots, ScanDanceFilesIn);
 }
 
 void ClearDanceSlots() {

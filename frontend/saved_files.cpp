@@ -126,6 +126,14 @@ bool FindSavedFiles(const std::string& folder, const char* extension, std::vecto
   return true;
 }
 
+bool FilesToScan(const std::string& folder, const char* extension, const char* cannotRead,
+                 std::vector<std::string>* names) {
+  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", folder.c_str());
+  if (FindSavedFiles(InstallFolder, extension, names)) return true;
+  plat::DebugOutput(cannotRead);
+  return false;
+}
+
 bool ListedNameIsTypedName(const char* name) {
   const size_t length = std::strlen(name);
   if (length < ExtensionLength) return false;

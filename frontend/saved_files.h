@@ -39,6 +39,10 @@ bool IsSafeSaveName(const char* name, size_t length);
 // debug line says when more were there). False when the folder cannot be read. First the
 // temporary files that saves of this kind cut short left behind are removed.
 bool FindSavedFiles(const std::string& folder, const char* extension, std::vector<std::string>* names);
+// The start of a scan of either list: InstallFolder = folder, then FindSavedFiles; when the
+// folder cannot be read, the list's own debug line `cannotRead` and false.
+bool FilesToScan(const std::string& folder, const char* extension, const char* cannotRead,
+                 std::vector<std::string>* names);
 // "<folder>\<name>" into a slot's path field; false when it does not fit.
 bool MakeSlotPath(const std::string& folder, const char* name, char out[SlotPathSize]);
 // A listed name (extension included) is the typed name, letter case ignored as the file layer
@@ -78,4 +82,17 @@ void RescanKeepingSelection(const Slot* slots, const int32_t& count, int32_t& se
   rescan();
   for (int i = 0; i < count && !picked.empty(); ++i)
     if (picked == slots[i].name) selected = i;
+}
+
+// A list refresh: the settings file read once; when it names a usable folder the list is emptied
+// (clear) and filled from that folder (scanIn), its selection following its file; otherwise the
+// player is told and the list keeps what it had.
+template <typename Slot, typename Clear, typename ScanIn>
+void RefreshSavedList(const Slot* slots, const int32_t& count, int32_t& selected, Clear clear, ScanIn scanIn) {
+  const InstallFolderLookup lookup = LookUpInstallFolder();
+  if (!TellIfNoInstallFolder(lookup)) return;
+  RescanKeepingSelection(slots, count, selected, [&] {
+    clear();
+    scanIn(lookup.folder);
+  });
 }

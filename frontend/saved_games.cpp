@@ -29,13 +29,9 @@ int HighestOpenMode(const std::vector<uint8_t>& bytes) {
 }
 
 void ScanGameFilesIn(const std::string& folder) {
-  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", folder.c_str());
   GameCount = 0;
   std::vector<std::string> names;
-  if (!FindSavedFiles(InstallFolder, ".sav", &names)) {
-    plat::DebugOutput("Could not iterate through folders (game)!");
-    return;
-  }
+  if (!FilesToScan(folder, ".sav", "Could not iterate through folders (game)!", &names)) return;
   for (const std::string& name : names) {
     GameSlot& slot = GameSlots[GameCount];
     std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
@@ -50,14 +46,7 @@ void ScanGameFilesIn(const std::string& folder) {
 
 }  // namespace
 
-void RefreshGameList() {
-  const InstallFolderLookup lookup = LookUpInstallFolder();
-  if (!TellIfNoInstallFolder(lookup)) return;
-  RescanKeepingSelection(GameSlots, GameCount, SelectedGame, [&lookup] {
-    ClearGameSlots();
-    ScanGameFilesIn(lookup.folder);
-  });
-}
+void RefreshGameList() { RefreshSavedList(GameSlots, GameCount, SelectedGame, ClearGameSlots, ScanGameFilesIn); }
 
 void ClearGameSlots() {
   for (GameSlot& slot : GameSlots) {
