@@ -328,6 +328,8 @@ TEST_F(SavedDances, ASaveKilledWhileItWritesLeavesOneTemporaryThatTheListingRemo
   DanceRecording.entries[0] = {1.0f, 5};
   DanceRecording.entries[1] = {2.0f, 6};
   const std::string temp = saves + "/KEEP.dac.tmp";
+  const std::vector<uint8_t> before = testsupport::DacBytes(layout);
+  const std::vector<uint8_t> after = EncodeDance(ChosenDancer, FreePlaySongName, DanceRecording);
 
   // Killed three times in the middle of a write: one temporary file at most, never torn saves.
   for (int run = 0; run < 3; ++run) {
@@ -338,7 +340,8 @@ TEST_F(SavedDances, ASaveKilledWhileItWritesLeavesOneTemporaryThatTheListingRemo
     ::kill(pid, SIGKILL);  // also when it never was caught writing
     ::waitpid(pid, nullptr, 0);
     EXPECT_EQ(Temporaries(saves), (std::vector<std::string>{"KEEP.dac.tmp"}));
-    EXPECT_EQ(fs::file_size(saves + "/KEEP.dac"), 8000264u);
+    const std::vector<uint8_t> kept = ReadFileBytes(saves + "/KEEP.dac");
+    EXPECT_TRUE(kept == before || kept == after);  // the old dance or a whole new one
   }
 
   // While a writer is alive (here stopped in the middle), its file is kept by a listing.
