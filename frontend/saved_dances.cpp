@@ -1,17 +1,18 @@
 #include "frontend/saved_dances.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "frontend/progress.h"
+#include "frontend/saved_games.h"
 #include "gameplay/move_table.h"
 #include "platform/debug.h"
 #include "platform/files.h"
 #include "render/dancer_packs.h"
 #include "render/font.h"
-#include "render/scene_objects.h"
-#include "shell/error_box.h"
 #include "shell/globals.h"
 #include "tables/frontend_tables.h"
 
@@ -48,23 +49,36 @@ bool IsFreePlaySong(const char* name) {
   return false;
 }
 
-void SetMarkerY(int id, float y) {
-  SceneObject* object = GetObject(id);
-  if (!object || object->kind != KindSprite) return;
-  PlacedObject* marker = static_cast<PlacedObject*>(object);
-  marker->SetPosition(marker->position.x, y, marker->position.z);
-}
-
 void DrawDanceRows(int firstY) {
   int y = firstY;
   for (int i = DanceListScroll; i <= DanceListScroll + ListRowsShown - 1; ++i) {
     if (i < 0 || i >= SavedSlotCount || DanceSlots[i].used != 1) continue;
     PrintString(50, y, NameWithoutExtension(DanceSlots[i].name).c_str(), 1);
     PrintString(520, y, "Free Play", 1);
-    if (i == SelectedDance) SetMarkerY(6, static_cast<float>(y - 8));
-    if (i == HoverDance) SetMarkerY(5, static_cast<float>(y - 8));
-    if (HoverDance == -1 && HoverGame == -1) SetMarkerY(5, 600.0f);  // out of sight above the screen
+    if (i == SelectedDance) PlaceListMarker(6, static_cast<float>(y - 8));
+    if (i == HoverDance) PlaceListMarker(5, static_cast<float>(y - 8));
+    if (HoverDance == -1 && HoverGame == -1) PlaceListMarker(5, 600.0f);  // out of sight above the screen
     y -= 23;
+  }
+}
+
+void ScanDanceFilesIn(const std::string& folder) {
+  DanceCount = 0;
+  std::vector<std::string> names;
+  if (!FilesToScan(folder, ".dac", "Could not iterate through files (DANCE)!", &names)) return;
+  for (const std::string& name : names) {
+    DanceSlot& slot = DanceSlots[DanceCount];
+    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
+    MakeSlotPath(InstallFolder, name.c_str(), slot.path);
+    std::vector<uint8_t> probe;
+    // A file that cannot be opened is not listed and takes no entry, so the list has no gaps.
+    if (!plat::ReadFileNoFollow(slot.path, &probe, 0, nullptr)) {
+      std::strcpy(slot.name, "\n");
+      std::strcpy(slot.path, "\n");
+      continue;
+    }
+    slot.used = 1;
+    ++DanceCount;
   }
 }
 
@@ -99,7 +113,7 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
   const int32_t count = static_cast<int32_t>(GetU32(bytes + DanceFileCountOffset));
   if (count < 0 || count > DanceRecordCapacity) return refuse("it holds " + std::to_string(count) + " moves");
 
-  SavedDance* dance = new SavedDance;  // 8 kB: not on the stack of a frame handler
+  auto dance = std::make_unique<SavedDance>();  // 8 kB: not on the stack of a frame handler
   dance->dancer = dancer;
   std::memcpy(dance->songName, song, DanceFileSongSize);
   dance->recording.count = count;
@@ -114,19 +128,15 @@ bool DecodeDance(const uint8_t* bytes, size_t size, uint64_t fileSize, SavedDanc
     if (record.moveId < 0 || record.moveId >= DefinedMoveCount) problem = "a move the game does not have";
     else if (!std::isfinite(record.time)) problem = "a time that is no number";
     else if (record.time < previous) problem = "a time before the one ahead of it";
-    if (!problem.empty()) {
-      delete dance;
-      return refuse("move " + std::to_string(i) + " has " + problem);
-    }
+    if (!problem.empty()) return refuse("move " + std::to_string(i) + " has " + problem);
     previous = record.time;
   }
   *out = *dance;
-  delete dance;
   return true;
 }
 
 void RefreshDanceList() {
-  if (CheckInstallKey()) RescanKeepingSelection(DanceSlots, DanceCount, SelectedDance, ClearDanceSlots, ScanDanceFiles);
+  RefreshSavedList(DanceSlots, DanceCount, SelectedDance, ClearDanceSlots, ScanDanceFilesIn);
 }
 
 void ClearDanceSlots() {
@@ -137,29 +147,7 @@ void ClearDanceSlots() {
   }
 }
 
-void ScanDanceFiles() {
-  std::snprintf(InstallFolder, sizeof InstallFolder, "%s", GetInstallFolder());
-  DanceCount = 0;
-  std::vector<std::string> names;
-  if (!FindSavedFiles(InstallFolder, ".dac", &names)) {
-    plat::DebugOutput("Could not iterate through files (DANCE)!");
-    return;
-  }
-  for (const std::string& name : names) {
-    DanceSlot& slot = DanceSlots[DanceCount];
-    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
-    MakeSlotPath(InstallFolder, name.c_str(), slot.path);
-    std::vector<uint8_t> probe;
-    // A file that cannot be opened is not listed and takes no entry, so the list has no gaps.
-    if (!plat::ReadFileNoFollow(slot.path, &probe, 0, nullptr)) {
-      std::strcpy(slot.name, "\n");
-      std::strcpy(slot.path, "\n");
-      continue;
-    }
-    slot.used = 1;
-    ++DanceCount;
-  }
-}
+void ScanDanceFiles() { ScanDanceFilesIn(GetInstallFolder()); }
 
 bool DanceNameExists() {
   for (int i = 0; i < DanceCount && i < SavedSlotCount; ++i)
@@ -168,18 +156,10 @@ bool DanceNameExists() {
 }
 
 bool SaveDance() {
-  const std::string path = TypedNameSavePath(".dac");
-  if (!path.empty()) {
-    DanceRecordingData recording = DanceRecording;
-    if (recording.count < 0) recording.count = 0;
-    if (recording.count > DanceRecordCapacity) recording.count = DanceRecordCapacity;
-    const std::vector<uint8_t> bytes = EncodeDance(ChosenDancer, FreePlaySongName, recording);
-    if (plat::WriteFileAtomic(path.c_str(), bytes.data(), bytes.size())) return true;
-  }
-  const std::string text = "The dance could not be saved" + (path.empty() ? std::string() : " in " + path) +
-                           "; nothing was changed.";
-  ShowErrorBox(-1, "SaveDance", text.c_str(), false);
-  return false;
+  DanceRecordingData recording = DanceRecording;
+  if (recording.count < 0) recording.count = 0;
+  if (recording.count > DanceRecordCapacity) recording.count = DanceRecordCapacity;
+  return SaveUnderTypedName(".dac", "SaveDance", "dance", EncodeDance(ChosenDancer, FreePlaySongName, recording));
 }
 
 bool LoadDance(int slot, char* songName) {
@@ -188,12 +168,12 @@ bool LoadDance(int slot, char* songName) {
     const char* path = DanceSlots[slot].path;
     std::vector<uint8_t> bytes;
     uint64_t size = 0;
-    auto* dance = new SavedDance;
+    auto dance = std::make_unique<SavedDance>();
     std::string why;
     if (!plat::ReadFileNoFollow(path, &bytes, DanceFileHeaderSize, &size)) {
-      plat::DebugOutputf("LoadDance -- cannot read %s", path);
-    } else if (!DecodeDance(bytes.data(), bytes.size(), size, dance, &why)) {
-      plat::DebugOutputf("LoadDance -- %s is no saved dance (%s); nothing loaded", path, why.c_str());
+      TellLoadRefused("LoadDance", "dance", path, plat::FileErrorText(errno, false));
+    } else if (!DecodeDance(bytes.data(), bytes.size(), size, dance.get(), &why)) {
+      TellLoadRefused("LoadDance", "dance", path, why);
     } else {
       ChosenDancer = dance->dancer;
       if (songName) std::memcpy(songName, dance->songName, DanceFileSongSize);
@@ -209,7 +189,6 @@ bool LoadDance(int slot, char* songName) {
       }
       loaded = true;
     }
-    delete dance;
   } else {
     plat::DebugOutputf("LoadDance -- entry %d holds no saved dance", slot);
   }

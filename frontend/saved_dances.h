@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/saved_games.h"
+#include "frontend/saved_files.h"
 #include "gameplay/dance_recording.h"
 
 struct DanceSlot {
@@ -22,16 +22,19 @@ extern int32_t DanceListScroll;
 extern int32_t SelectedDance;  // entry chosen by a click, -1 none
 extern int32_t HoverDance;     // entry under the cursor this frame, -1 none
 
-void RefreshDanceList();  // when CheckInstallKey(): ClearDanceSlots and ScanDanceFiles
+// As RefreshGameList: the settings file read once, then ClearDanceSlots and a scan of its folder.
+void RefreshDanceList();
 void ClearDanceSlots();
 void ScanDanceFiles();
-bool DanceNameExists();  // TypedName is the name of a listed saved dance (case-sensitive)
+// TypedName is the name of a listed saved dance, letter case ignored as the file layer ignores it.
+bool DanceNameExists();
 // Writes ChosenDancer, FreePlaySongName and DanceRecording under the typed name, beside the old
 // file and then over it. False (the old file whole, the player told) when it cannot be written.
 bool SaveDance();
 // Reads entry slot's file: the dancer (derived as for a loaded game), the song into songName
 // and FreePlaySongName, the recording; then rescans the list. A file that is no saved dance
-// (size, dancer, song, count, move ids, times) loads nothing, with a debug line: false.
+// (size, dancer, song, count, move ids, times) or cannot be read loads nothing and is named to
+// the player with the reason in a non-fatal box: false.
 bool LoadDance(int slot, char* songName);
 void DrawDanceList();       // rows from y 427, the save-dance screen
 void DrawDanceListLower();  // rows from y 197, the load screen

@@ -3,14 +3,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace plat {
+
+bool SameFileName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
 
 namespace {
 
@@ -43,7 +50,7 @@ std::vector<std::string> FindIgnoringCase(const std::string& folder, const std::
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return found;
   while (struct dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) found.push_back(entry->d_name);
+    if (SameFileName(entry->d_name, name)) found.push_back(entry->d_name);
   }
   ::closedir(dir);
   std::sort(found.begin(), found.end());
@@ -167,38 +174,92 @@ bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBy
   return true;
 }
 
-bool WriteFileAtomic(const char* gamePath, const void* data, size_t size) {
-  if (!gamePath || (!data && size)) return false;
+std::string TemporaryPathOf(const std::string& target) { return target + ".tmp"; }
+
+namespace {
+
+// Opens and locks the target's temporary file, emptied, for writing; -1 with *error set when it
+// cannot be had (a live writer holds it: EBUSY).
+int OpenTemporary(const std::string& temp, int* error) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      *error = errno;
+      return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      *error = errno == EWOULDBLOCK ? EBUSY : errno;
+      ::close(fd);
+      return -1;
+    }
+    // A folder listing may have removed a stale file of this name between the open and the
+    // lock: write only into the file that still bears the name.
+    struct stat opened, named;
+    if (::fstat(fd, &opened) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino && S_ISREG(opened.st_mode)) {
+      if (::ftruncate(fd, 0) == 0) return fd;
+      *error = errno;
+      ::close(fd);
+      return -1;
+    }
+    ::close(fd);
+  }
+  *error = EBUSY;
+  return -1;
+}
+
+// Earlier builds named the temporary file "<target>.tmp-<process id>": such a file of a process
+// that no longer runs is as stale as an unlocked "<target>.tmp".
+bool IsEarlierTemporaryOfGoneProcess(const std::string& name, const std::string& suffix) {
+  const size_t dash = name.rfind('-');
+  if (dash == std::string::npos || dash < suffix.size() || dash + 1 == name.size() || name.size() - dash - 1 > 10)
+    return false;
+  if (!SameFileName(name.substr(dash - suffix.size(), suffix.size()), suffix)) return false;
+  if (name.find_first_not_of("0123456789", dash + 1) != std::string::npos) return false;
+  const long pid = std::stol(name.substr(dash + 1));
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error) {
+  auto fail = [error](int code) {
+    if (error) *error = code;
+    return false;
+  };
+  if (!gamePath || (!data && size)) return fail(EINVAL);
   const std::string target = ResolvePath(gamePath);
-  if (target.empty() || target.back() == '/') return false;
-  const std::string temp = target + ".tmp-" + std::to_string(::getpid());
+  if (target.empty() || target.back() == '/') return fail(EISDIR);
+  const std::string temp = TemporaryPathOf(target);
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  // A file that is replaced keeps its permissions.
-  struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-
-  bool ok = true;
+  int failed = 0;
+  const int fd = OpenTemporary(temp, &failed);
+  if (fd < 0) return fail(failed);
   const char* bytes = static_cast<const char*>(data);
   size_t left = size;
-  while (ok && left > 0) {
+  while (left > 0) {
     ssize_t n = ::write(fd, bytes, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ok = false;
+      failed = n < 0 ? errno : ENOSPC;  // nothing written and no error: the disk took no more
       break;
     }
     bytes += n;
     left -= static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
+  if (!failed && ::fsync(fd) != 0) failed = errno;
+  struct stat old;
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) failed = errno;
+  if (failed) {
+    ::unlink(temp.c_str());  // still ours: the lock is held until the close below
+    ::close(fd);
+    return fail(failed);
   }
+  // A file that is replaced keeps its permissions (set only now, so that the temporary file can
+  // always be opened again by its owner).
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
+  ::close(fd);
   // Make the rename itself survive a power cut.
   size_t slash = target.rfind('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
@@ -208,6 +269,78 @@ bool WriteFileAtomic(const char* gamePath, const void* data, size_t size) {
     ::close(dirFd);
   }
   return true;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, const char* extension) {
+  std::vector<std::string> removed;
+  if (!folderGamePath || !extension) return removed;
+  std::string folder = ResolvePath(folderGamePath);
+  if (folder.empty()) folder = ".";
+  const std::string suffix = TemporaryPathOf(extension);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return removed;
+  const int dirFd = ::dirfd(dir);
+  while (struct dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (IsEarlierTemporaryOfGoneProcess(name, suffix)) {
+      struct stat named;
+      if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+          ::unlinkat(dirFd, name.c_str(), 0) == 0)
+        removed.push_back(name);
+      continue;
+    }
+    if (name.size() <= suffix.size() || !SameFileName(name.substr(name.size() - suffix.size()), suffix)) continue;
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat opened, named;
+    // A lock that can be taken has no writer: its process is gone.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino && ::unlinkat(dirFd, name.c_str(), 0) == 0) {
+      removed.push_back(name);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+  std::sort(removed.begin(), removed.end());
+  return removed;
+}
+
+std::string FileErrorText(int error, bool writing) {
+  const char* words;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      words = "the disk is full";
+      break;
+    case EROFS:
+      words = "the disk is read-only";
+      break;
+    case EACCES:
+    case EPERM:
+      words = writing ? "the folder is read-only for this user" : "this user may not read it";
+      break;
+    case ELOOP:
+      words = "it is a link, which is not followed";
+      break;
+    case EISDIR:
+      words = "a folder of that name is in the way: it is not a file";
+      break;
+    case ENOTDIR:
+      words = "a part of the path is a file, not a folder";
+      break;
+    case ENOENT:
+      words = writing ? "the folder is missing" : "it is not there any more";
+      break;
+    case ENAMETOOLONG:
+      words = "the name is too long";
+      break;
+    default:
+      words = "the system refused it";
+      break;
+  }
+  return std::string(words) + " (" + std::strerror(error) + ")";
 }
 
 bool RemoveFile(const char* gamePath) {
@@ -266,12 +399,18 @@ bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names) {
 }
 
 bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size) {
-  if (!gamePath || !out) return false;
+  if (!gamePath || !out) {
+    errno = EINVAL;
+    return false;
+  }
   const int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    const int why = !statted ? errno : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     ::close(fd);
+    errno = why;
     return false;
   }
   std::vector<uint8_t> data(std::min<uint64_t>(maxBytes, static_cast<uint64_t>(st.st_size)));
@@ -287,8 +426,12 @@ bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t ma
     if (n == 0) break;  // the file shrank while we read it
     got += static_cast<size_t>(n);
   }
+  const int why = errno;
   ::close(fd);
-  if (!ok) return false;
+  if (!ok) {
+    errno = why;
+    return false;
+  }
   data.resize(got);
   *out = std::move(data);
   if (size) *size = static_cast<uint64_t>(st.st_size);

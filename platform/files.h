@@ -9,6 +9,9 @@
 
 namespace plat {
 
+// Whether two names of one folder name the same file here: equal ignoring the case of ASCII
+// letters, the one matching that ResolvePath uses for each part of a path.
+bool SameFileName(const std::string& a, const std::string& b);
 // The path to hand to the operating system. When nothing matches, the slash-mapped path itself.
 std::string ResolvePath(const std::string& gamePath);
 // fopen on the resolved path.
@@ -17,8 +20,21 @@ bool FileExists(const char* gamePath);
 // Reads the whole file; false when it cannot be opened or read. maxBytes guards against huge files.
 bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes = 512u << 20);
 // Writes a temporary file beside the target, then renames it over the target, so that a failed
-// write leaves the old file whole. False on any failure (the old file is then untouched).
-bool WriteFileAtomic(const char* gamePath, const void* data, size_t size);
+// write leaves the old file whole. False on any failure (the old file is then untouched), with
+// *error the system's error number of the step that failed. The temporary file has one name per
+// target (TemporaryPathOf) and is locked while it is written, so a write that was cut short
+// (the process killed) leaves at most that one file, which the next write of the target reuses
+// and RemoveStaleTemporaries removes.
+bool WriteFileAtomic(const char* gamePath, const void* data, size_t size, int* error = nullptr);
+// The temporary file of a target: "<target>.tmp" beside it.
+std::string TemporaryPathOf(const std::string& target);
+// Removes the temporary files in a folder left by writes of "*<extension>" files ("*.sav.tmp",
+// extension in any case) whose process is gone: a file still locked by a writer is kept.
+// Returns the names removed.
+std::vector<std::string> RemoveStaleTemporaries(const char* folderGamePath, const char* extension);
+// Why a file could not be written (or read), in words for the player from a system error number:
+// "the disk is full", "the folder is read-only", ... followed by the system's own text.
+std::string FileErrorText(int error, bool writing = true);
 bool RemoveFile(const char* gamePath);
 // Names (not paths) of the regular files in a folder, sorted; empty when it cannot be read.
 std::vector<std::string> ListFolder(const char* gamePath);
@@ -29,7 +45,7 @@ bool MakeFolders(const std::string& path);  // mkdir -p
 // cannot be read.
 bool ListFolderFiles(const char* gamePath, std::vector<std::string>* names);
 // Reads at most maxBytes of a regular file that is not a symbolic link into out; *size is the
-// file's whole size. False when it cannot be opened or read.
+// file's whole size. False when it cannot be opened or read, with errno saying why.
 bool ReadFileNoFollow(const char* gamePath, std::vector<uint8_t>* out, size_t maxBytes, uint64_t* size);
 // True when the path names a folder (links followed).
 bool IsFolder(const char* gamePath);

@@ -145,6 +145,31 @@ TEST_F(LoadScreen, ABadDanceStaysOnTheScreenAndSaysWhy) {
   bool said = false;
   for (const std::string& line : plat::CapturedDebugLines()) said |= line.find("LoadDance --") != std::string::npos;
   EXPECT_TRUE(said);
+  // The player is told which file and why.
+  const std::vector<std::string> told = testsupport::BoxTexts("LoadDance");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("\"" + saves + "/broken.dac\" cannot be loaded: the song is none of free play's"),
+            std::string::npos)
+      << told[0];
+}
+
+TEST_F(LoadScreen, ABadGameIsNamedInABoxAndTheHubFollowsWithNothingChanged) {
+  std::array<int32_t, 19> ints{};
+  ints[0] = ints[1] = ints[8] = 1;
+  ints[18] = 9;  // no such dancer
+  ASSERT_TRUE(testsupport::WriteFileBytes(saves + "/odd one.sav", testsupport::SavBytes(ints)));
+  Progress.BankedScore[2] = 55;
+  const ProgressRecord before = Progress;
+  Open();
+  Click(RowX, GameRowY(0));
+  ClickAndFinish(LoadX, LoadY);
+  EXPECT_EQ(CurrentState, StateHub);  // as for a file that cannot be read
+  EXPECT_EQ(std::memcmp(&Progress, &before, sizeof before), 0);
+  const std::vector<std::string> told = testsupport::BoxTexts("LoadGame");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("\"" + saves + "/odd one.sav\" cannot be loaded: dancer 9 is none of the game's"),
+            std::string::npos)
+      << told[0];
 }
 
 TEST_F(LoadScreen, LoadAndDeleteWithNothingSelectedDoNothing) {

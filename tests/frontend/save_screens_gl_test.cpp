@@ -187,15 +187,43 @@ TEST_F(SaveScreens, NoReturnsToTheScreenWithTheNameAndTheOldFile) {
   EXPECT_FALSE(Visible(SaveOverwritePicture));
 }
 
-TEST_F(SaveScreens, ANameThatDiffersOnlyInCaseSavesWithoutAsking) {
+TEST_F(SaveScreens, ANameThatDiffersOnlyInCaseAsksOnBothScreensAndNoKeepsTheOldFile) {
+  // Typing ABC while abc is listed would write over abc (the file layer ignores letter case):
+  // the question comes, and No leaves the old file's bytes.
   Game("abc", 1);
-  Open(StateSaveGame);
-  Keys({KeyA});
-  Keys({KeyB});
-  Keys({KeyC});
-  ClickAndFinish(SaveX, BandY);
-  EXPECT_EQ(CurrentState, StateHub);
-  EXPECT_EQ(SaveGameConfirm, SaveConfirmNone);
+  testsupport::DacLayout layout;
+  layout.count = 1;
+  layout.moves = {{2.0f, 7}};
+  ASSERT_TRUE(testsupport::WriteDacFile(saves + "/abc.dac", layout));
+  std::strcpy(FreePlaySongName, "velvix.kfa");
+  Progress.BankedScore[0] = 99;
+  struct Case {
+    int state;
+    const char* file;
+    const int32_t& confirm;
+    int bandY;
+  } cases[] = {{StateSaveGame, "abc.sav", SaveGameConfirm, BandY},
+               {StateSaveDance, "abc.dac", SaveDanceConfirm, 170}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::vector<uint8_t> old = ReadFileBytes(saves + "/" + c.file);
+    ASSERT_FALSE(old.empty());
+    Open(c.state);
+    Keys({KeyA});
+    Keys({KeyB});
+    Keys({KeyC});
+    ASSERT_EQ(Name(), "ABC");
+    ClickAndFinish(SaveX, c.bandY);
+    EXPECT_EQ(CurrentState, c.state);
+    EXPECT_EQ(c.confirm, SaveConfirmOverwrite);
+    Frame(100, 100);
+    EXPECT_TRUE(Visible(SaveOverwritePicture));
+    ClickAndFinish(NoX, NoY);
+    EXPECT_EQ(CurrentState, c.state);
+    EXPECT_EQ(c.confirm, SaveConfirmNone);
+    EXPECT_EQ(ReadFileBytes(saves + "/" + c.file), old);
+    EXPECT_FALSE(fs::exists(saves + "/ABC" + std::string(c.file + 3)));  // no second file beside it
+  }
 }
 
 TEST_F(SaveScreens, DeleteAsksAndYesDeletesWhileNoKeeps) {

@@ -3,6 +3,14 @@
 #include "frontend/saved_dances.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 #include <cmath>
 #include <cstring>
@@ -12,6 +20,7 @@
 
 #include "frontend/progress.h"
 #include "frontend/save_name.h"
+#include "frontend/saved_games.h"
 #include "platform/debug.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -26,6 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::BoxTexts;
 using testsupport::ReadFileBytes;
 
 class SavedDances : public testsupport::InstallFolderTest {
@@ -127,6 +137,7 @@ TEST_F(SavedDances, AFileMadeElsewhereLoadsWhateverItsTailHolds) {
   ASSERT_EQ(DanceRecording.count, 2);
   EXPECT_EQ(DanceRecording.entries[1].time, 2.5f);
   EXPECT_EQ(DanceRecording.entries[1].moveId, 85);
+  EXPECT_TRUE(BoxTexts("LoadDance").empty());  // a file of the fixed size is no cause for a box
 }
 
 TEST_F(SavedDances, LoadingBeforeAnyDancerWasChosenOpensTheFirstModes) {
@@ -190,6 +201,7 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ClearCapturedDebugLines();
+    plat::ClearCapturedMessageBoxes();
     const int slot = Slot(std::string(c.name) + ".dac");
     ASSERT_GE(slot, 0);
     EXPECT_FALSE(LoadDance(slot, FreePlaySongName));
@@ -198,7 +210,21 @@ TEST_F(SavedDances, BadFilesAreListedButLoadNothing) {
     EXPECT_STREQ(FreePlaySongName, "velvix.kfa");
     EXPECT_EQ(ChosenDancer, 1);
     EXPECT_TRUE(DebugSaid("LoadDance --", c.why));
+    // The player is told which file and why.
+    const std::vector<std::string> told = BoxTexts("LoadDance");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\"" + saves + "/" + c.name + ".dac\" cannot be loaded: "), std::string::npos)
+        << told[0];
+    EXPECT_NE(told[0].find(c.why), std::string::npos) << told[0];
   }
+  // A listed file gone before it is loaded.
+  RefreshDanceList();
+  fs::remove(saves + "/short.dac");
+  plat::ClearCapturedMessageBoxes();
+  EXPECT_FALSE(LoadDance(Slot("short.dac"), FreePlaySongName));
+  ASSERT_EQ(BoxTexts("LoadDance").size(), 1u);
+  EXPECT_NE(BoxTexts("LoadDance")[0].find("short.dac\" cannot be loaded: it is not there any more"),
+            std::string::npos);
 }
 
 TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
@@ -214,7 +240,9 @@ TEST_F(SavedDances, AnUnopenableDanceTakesNoEntrySoRowsHaveNoGaps) {
   SetTypedName("c", 1);
   EXPECT_TRUE(DanceNameExists());
   SetTypedName("C", 1);
-  EXPECT_FALSE(DanceNameExists());
+  EXPECT_TRUE(DanceNameExists());  // letter case ignored, as the file layer ignores it
+  SetTypedName("B", 1);
+  EXPECT_FALSE(DanceNameExists());  // the unopenable file is not listed
 }
 
 TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
@@ -236,9 +264,120 @@ TEST_F(SavedDances, AnInterruptedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(ReadFileBytes(saves + "/KEEP.dac") == old);
   ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
   EXPECT_EQ(plat::CapturedMessageBoxes()[0].caption, "SaveDance");
+  const std::string text = plat::CapturedMessageBoxes()[0].text;
+  EXPECT_NE(text.find(" in \"" + saves + "/KEEP.dac\": the disk is full"), std::string::npos) << text;
   size_t files = 0;
   for (auto& entry : fs::directory_iterator(saves)) files += entry.is_regular_file();
   EXPECT_EQ(files, 1u);
+}
+
+// The temporary files in the install folder.
+std::vector<std::string> Temporaries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (name.find(".tmp") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A child process that saves the dance KEEP over and over until it is stopped or killed.
+pid_t StartSavingChild() {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    SetTypedName("KEEP", 4);
+    for (;;) SaveDance();
+  }
+  return pid;
+}
+
+// The child is in the middle of its write: it holds the temporary file's lock.
+bool Writing(const std::string& temp) {
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+// Waits until the child is in the middle of a write, then sends it `signal` while it still is;
+// false when that never happened within a few seconds.
+bool SignalWhileWriting(pid_t pid, const std::string& temp, int signal) {
+  for (int i = 0; i < 5000; ++i) {
+    if (Writing(temp)) {
+      ::kill(pid, SIGSTOP);  // held still, so that the write is surely unfinished when the signal lands
+      if (Writing(temp)) {
+        if (signal != SIGSTOP) ::kill(pid, signal);
+        return true;
+      }
+      ::kill(pid, SIGCONT);
+    }
+    ::usleep(1000);
+  }
+  return false;
+}
+
+TEST_F(SavedDances, ASaveKilledWhileItWritesLeavesOneTemporaryThatTheListingRemoves) {
+  testsupport::DacLayout layout;
+  layout.count = 1;
+  layout.moves = {{4.0f, 4}};
+  Write("KEEP.dac", layout);
+  std::strcpy(FreePlaySongName, "velvix.kfa");
+  DanceRecording.count = 2;
+  DanceRecording.entries[0] = {1.0f, 5};
+  DanceRecording.entries[1] = {2.0f, 6};
+  const std::string temp = saves + "/KEEP.dac.tmp";
+  const std::vector<uint8_t> before = testsupport::DacBytes(layout);
+  const std::vector<uint8_t> after = EncodeDance(ChosenDancer, FreePlaySongName, DanceRecording);
+
+  // Killed three times in the middle of a write: one temporary file at most, never torn saves.
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    const pid_t pid = StartSavingChild();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(SignalWhileWriting(pid, temp, SIGKILL));
+    ::kill(pid, SIGKILL);  // also when it never was caught writing
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(Temporaries(saves), (std::vector<std::string>{"KEEP.dac.tmp"}));
+    const std::vector<uint8_t> kept = ReadFileBytes(saves + "/KEEP.dac");
+    EXPECT_TRUE(kept == before || kept == after);  // the old dance or a whole new one
+  }
+
+  // While a writer is alive (here stopped in the middle), its file is kept by a listing.
+  const pid_t writer = StartSavingChild();
+  ASSERT_GT(writer, 0);
+  const bool caught = SignalWhileWriting(writer, temp, SIGSTOP);
+  if (!caught) ::kill(writer, SIGKILL);
+  ASSERT_TRUE(caught);
+  RefreshDanceList();
+  EXPECT_EQ(Temporaries(saves), (std::vector<std::string>{"KEEP.dac.tmp"}));
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+
+  // Its process gone, the next listing removes it, and the dance loads whole.
+  plat::ClearCapturedDebugLines();
+  RefreshDanceList();
+  EXPECT_TRUE(Temporaries(saves).empty());
+  EXPECT_TRUE(DebugSaid("FindSavedFiles -- removed KEEP.dac.tmp"));
+  ASSERT_EQ(DanceCount, 1);
+  EXPECT_TRUE(LoadDance(0, FreePlaySongName));
+}
+
+TEST_F(SavedDances, TheListingRemovesOnlyStaleTemporariesOfItsKind) {
+  // Left by saves cut short: a .sav one (the game list's), and the per-process names of earlier
+  // builds whose process is gone. A running process's file, and files of other kinds, stay.
+  testsupport::DacLayout layout;
+  Write("a.dac", layout);
+  const std::string running = "f.dac.tmp-" + std::to_string(getpid());
+  for (const std::string name : {"a.dac.tmp", "b.DAC.TMP", "c.sav.tmp", "d.dac.tmp-999999999", "notes.tmp",
+                                 "e.dac.tmp-x", running.c_str()})
+    Write(name, std::vector<uint8_t>{1, 2, 3});
+  RefreshDanceList();
+  EXPECT_EQ(Temporaries(saves), (std::vector<std::string>{"c.sav.tmp", "e.dac.tmp-x", running, "notes.tmp"}));
+  RefreshGameList();
+  EXPECT_EQ(Temporaries(saves), (std::vector<std::string>{"e.dac.tmp-x", running, "notes.tmp"}));
+  EXPECT_EQ(DanceCount, 1);
 }
 
 TEST_F(SavedDances, SavingWithoutAnInstallFolderWritesNothingAndSaysSo) {

@@ -9,10 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "frontend/progress.h"
 #include "frontend/save_name.h"
 #include "platform/debug.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "render/dancer_packs.h"
@@ -27,6 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::BoxTexts;
 using testsupport::ReadFileBytes;
 
 class SavedGames : public testsupport::InstallFolderTest {
@@ -128,7 +131,9 @@ TEST_F(SavedGames, SaveWritesTheRecordUnderTheTypedNameAndReadsBackTheSame) {
   Progress.ChosenDancer = 3;
   const ProgressRecord saved = Progress;
   SetTypedName("MY GAME 2", 9);
+  std::strcpy(InstallFolder, "as the last scan left it");
   ASSERT_TRUE(SaveGame());
+  EXPECT_STREQ(InstallFolder, "as the last scan left it");  // a save writes no global on the side
   const std::vector<uint8_t> bytes = ReadFileBytes(saves + "/MY GAME 2.sav");
   ASSERT_EQ(bytes.size(), 76u);
   uint8_t expected[ProgressFileSize];
@@ -148,51 +153,91 @@ TEST_F(SavedGames, BadFilesAreListedButRefusedAndChangeNothing) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    const char* why;
   };
   std::vector<uint8_t> good = testsupport::SavBytes({1, 1, 0, 0, 0, 0, 0, 0, 1, 9, 0, 0, 0, 0, 0, 0, 0, 0, 2});
   std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
   std::vector<uint8_t> longFile = good;
   longFile.push_back(0);
   const Case cases[] = {
-      {"empty.sav", {}},
-      {"short.sav", shortFile},
-      {"long.sav", longFile},
-      {"dancer7.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7})},
-      {"dancerneg.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1})},
+      {"empty.sav", {}, "its size is 0 bytes, not 76"},
+      {"short.sav", shortFile, "its size is 75 bytes, not 76"},
+      {"long.sav", longFile, "its size is 77 bytes, not 76"},
+      {"dancer7.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}),
+       "dancer 7 is none of the game's"},
+      {"dancerneg.sav", testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}),
+       "dancer -1 is none of the game's"},
+      {"unreadable.sav", good, "this user may not read it"},
   };
   for (const Case& c : cases) Write(c.name, c.bytes);
+  ASSERT_EQ(chmod((saves + "/unreadable.sav").c_str(), 0), 0);
   Progress.BankedScore[4] = 777;
   ChosenDancer = 1;
   const ProgressRecord before = Progress;
   RefreshGameList();
-  ASSERT_EQ(GameCount, 5);
+  ASSERT_EQ(GameCount, 6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ClearCapturedDebugLines();
+    plat::ClearCapturedMessageBoxes();
     const int slot = Slot(c.name);
     ASSERT_GE(slot, 0);
-    EXPECT_FALSE(LoadGame(slot));
+    bool loaded = true;
+    {
+      testsupport::WithoutPermissionOverride asPlayer;
+      ASSERT_TRUE(asPlayer.Ok());
+      loaded = LoadGame(slot);
+    }
+    EXPECT_FALSE(loaded);
     EXPECT_EQ(std::memcmp(&Progress, &before, sizeof before), 0);
     EXPECT_EQ(ChosenDancer, 1);
     EXPECT_TRUE(DebugSaid("LoadGame --"));
+    // The player is told which file and why.
+    const std::vector<std::string> told = BoxTexts("LoadGame");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\"" + saves + "/" + c.name + "\" cannot be loaded: " + c.why), std::string::npos)
+        << told[0];
   }
+  chmod((saves + "/unreadable.sav").c_str(), 0644);
+  plat::ClearCapturedMessageBoxes();
   EXPECT_FALSE(LoadGame(-1));
   EXPECT_FALSE(LoadGame(GameCount));  // an empty entry
   EXPECT_FALSE(LoadGame(SavedSlotCount));
+  EXPECT_TRUE(BoxTexts("LoadGame").empty());  // no file was refused: nothing to tell
 }
 
-TEST_F(SavedGames, TheNameTestIsExactAndCaseSensitive) {
+TEST_F(SavedGames, SavedGamesOfEveryDancerLoadWithoutABox) {
+  for (int dancer = 0; dancer <= 6; ++dancer) {
+    SCOPED_TRACE(dancer);
+    std::array<int32_t, 19> ints{1, 1, 0, 0, 0, 0, 0, 0, 1, 250};
+    ints[18] = dancer;
+    const std::vector<uint8_t> bytes = testsupport::SavBytes(ints);
+    ASSERT_EQ(bytes.size(), 76u);
+    Write("dancer" + std::to_string(dancer) + ".sav", bytes);
+    RefreshGameList();
+    plat::ClearCapturedMessageBoxes();
+    ASSERT_TRUE(LoadGame(Slot("dancer" + std::to_string(dancer) + ".sav")));
+    EXPECT_EQ(ChosenDancer, dancer);
+    EXPECT_EQ(Progress.BankedScore[0], 250);
+    EXPECT_TRUE(BoxTexts("LoadGame").empty());
+  }
+}
+
+TEST_F(SavedGames, TheNameTestIgnoresLetterCaseAsTheFileLayerDoes) {
   Write("abc.sav", testsupport::SavBytes({}));
   Write("ABCD.sav", testsupport::SavBytes({}));
   RefreshGameList();
   struct Case {
     const char* typed;
     bool exists;
-  } cases[] = {{"ABC", false}, {"abc", true}, {"ABCD", true}, {"AB", false}, {"ABCDE", false}, {"", false}};
+  } cases[] = {{"ABC", true}, {"abc", true}, {"aBc", true}, {"ABCD", true}, {"abcd", true},
+               {"AB", false}, {"ABCDE", false}, {"ABD", false}, {"", false}};
   for (const Case& c : cases) {
     SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
     EXPECT_EQ(GameNameExists(), c.exists) << c.typed;
   }
+  // A name that asks is the name whose save would land on the listed file.
+  EXPECT_EQ(plat::ResolvePath(saves + "\\ABC.sav"), saves + "/abc.sav");
 }
 
 TEST_F(SavedGames, ListingIsSortedSafeAndBounded) {
@@ -226,12 +271,17 @@ TEST_F(SavedGames, TheListStopsAtItsThousandthEntry) {
 }
 
 TEST_F(SavedGames, EveryListedFileIsCountedSoTheOverwriteTestSeesIt) {
-  // A file that cannot be read (by a player; root still reads it) lists with no mode and counts.
+  // A file that cannot be read lists with no mode and counts (read as a player, also as root).
   Write("fine.sav", testsupport::SavBytes({1}));
   Write("zunread.sav", testsupport::SavBytes({1, 1, 1}));
   ASSERT_EQ(chmod((saves + "/zunread.sav").c_str(), 0), 0);
-  RefreshGameList();
+  {
+    testsupport::WithoutPermissionOverride asPlayer;
+    ASSERT_TRUE(asPlayer.Ok());
+    RefreshGameList();
+  }
   EXPECT_EQ(GameCount, 2);
+  EXPECT_EQ(GameSlots[1].highestMode, 0);  // its three open modes were not read
   SetTypedName("zunread", 7);
   EXPECT_TRUE(GameNameExists());
   chmod((saves + "/zunread.sav").c_str(), 0644);
@@ -343,6 +393,50 @@ TEST_F(SavedGames, AnInterruptedSaveLeavesTheOldFileWhole) {
   std::vector<std::string> left;
   for (auto& entry : fs::directory_iterator(saves)) left.push_back(entry.path().filename());
   EXPECT_EQ(left, (std::vector<std::string>{"KEEP.sav"}));  // no temporary file stays behind
+}
+
+TEST_F(SavedGames, AFailedSaveNamesThePathAsWrittenHereAndWhy) {
+  const std::vector<uint8_t> old = testsupport::SavBytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 42});
+  Write("FULL.sav", old);
+  fs::create_directories(saves + "/locked");
+  fs::create_directories(saves + "/folder.sav");
+  const auto diskFull = [] {
+    testsupport::FileSizeLimit limit(40);
+    return limit.Ok() && SaveGame();
+  };
+  // The install folder, written the game's way (a backslash, another case), is read-only.
+  const auto readOnly = [this] {
+    if (!testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves + "\\LOCKED")) return true;
+    chmod((saves + "/locked").c_str(), 0555);
+    bool saved = true;
+    {
+      testsupport::WithoutPermissionOverride asPlayer;
+      saved = !asPlayer.Ok() || SaveGame();
+    }
+    chmod((saves + "/locked").c_str(), 0755);
+    testsupport::UseInstallFolderSettings(folder.Path() + "/tanzora.cfg", saves);
+    return saved;
+  };
+  struct Case {
+    const char* typed;
+    std::function<bool()> save;
+    std::string shown;  // the path the box names
+    const char* because;
+  } cases[] = {{"FULL", diskFull, saves + "/FULL.sav", "the disk is full"},
+               {"LOCKED", readOnly, saves + "/locked/LOCKED.sav", "read-only"},
+               {"FOLDER", SaveGame, saves + "/folder.sav", "not a file"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetTypedName(c.typed, static_cast<int>(std::strlen(c.typed)));
+    plat::ClearCapturedMessageBoxes();
+    EXPECT_FALSE(c.save());
+    ASSERT_EQ(plat::CapturedMessageBoxes().size(), 1u);
+    const std::string text = plat::CapturedMessageBoxes()[0].text;
+    EXPECT_NE(text.find(" in \"" + c.shown + "\": "), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+    EXPECT_NE(text.find(c.because), std::string::npos) << text;
+  }
+  EXPECT_EQ(ReadFileBytes(saves + "/FULL.sav"), old);
 }
 
 TEST_F(SavedGames, AnEmptyFolderGivesAnEmptyList) {

@@ -1,10 +1,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/paths.h"
+#include "tests/support/saved_files.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +32,7 @@ std::string ReadText(const std::string& path) {
 std::vector<std::string> LeftoverTemps(const std::string& folder) {
   std::vector<std::string> temps;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".tmp-") != std::string::npos) temps.push_back(entry.path());
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) temps.push_back(entry.path());
   }
   return temps;
 }
@@ -127,28 +126,7 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileWholeAndNoTemporary) {
   EXPECT_TRUE(LeftoverTemps(root).empty());
 }
 
-// Root writes into read-only folders through its override of file permissions: while this is
-// alive, the thread works without that override (and gets it back afterwards), as any player would.
-class WithoutPermissionOverride {
- public:
-  WithoutPermissionOverride() {
-    if (geteuid() != 0) return;
-    if (syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
-    std::memcpy(lowered, saved_, sizeof lowered);
-    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    dropped_ = syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~WithoutPermissionOverride() {
-    if (dropped_) syscall(SYS_capset, &header_, saved_);
-  }
-  bool Ok() const { return geteuid() != 0 || dropped_; }
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3] = {};
-  bool dropped_ = false;
-};
+using testsupport::WithoutPermissionOverride;  // root writes into read-only folders, a player does not
 
 TEST(WriteFileAtomic, ReadOnlyFolderLeavesTheOldFileWhole) {
   const std::string root = testsupport::FreshTempDir("files_write_ro");

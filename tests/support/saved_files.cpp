@@ -1,10 +1,15 @@
 #include "tests/support/saved_files.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tests/support/wave_files.h"
 
@@ -64,6 +69,13 @@ std::vector<uint8_t> DacBytes(const DacLayout& layout) {
   return bytes;
 }
 
+std::vector<std::string> BoxTexts(const std::string& caption) {
+  std::vector<std::string> texts;
+  for (const plat::CapturedBox& box : plat::CapturedMessageBoxes())
+    if (box.caption == caption) texts.push_back(box.text);
+  return texts;
+}
+
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -81,5 +93,32 @@ FileSizeLimit::~FileSizeLimit() {
   if (ok_) setrlimit(RLIMIT_FSIZE, &saved_);
   std::signal(SIGXFSZ, oldHandler_);
 }
+
+namespace {
+__user_cap_header_struct CapabilityHeader() { return {_LINUX_CAPABILITY_VERSION_3, 0}; }
+static_assert(sizeof(__user_cap_data_struct) * _LINUX_CAPABILITY_U32S_3 == sizeof(uint32_t) * 6,
+              "three words for each of two halves");
+}  // namespace
+
+WithoutPermissionOverride::WithoutPermissionOverride() {
+  if (geteuid() != 0) return;
+  __user_cap_header_struct header = CapabilityHeader();
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3];
+  if (syscall(SYS_capget, &header, caps) != 0) return;
+  std::memcpy(saved_, caps, sizeof caps);
+  caps[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+  caps[0].effective &= ~(1u << CAP_DAC_READ_SEARCH);
+  dropped_ = syscall(SYS_capset, &header, caps) == 0;
+}
+
+WithoutPermissionOverride::~WithoutPermissionOverride() {
+  if (!dropped_) return;
+  __user_cap_header_struct header = CapabilityHeader();
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3];
+  std::memcpy(caps, saved_, sizeof caps);
+  syscall(SYS_capset, &header, caps);
+}
+
+bool WithoutPermissionOverride::Ok() const { return geteuid() != 0 || dropped_; }
 
 }  // namespace testsupport

@@ -36,6 +36,9 @@ std::vector<uint8_t> DacBytes(const DacLayout& layout);
 // saved dances take no room on disk.
 bool WriteDacFile(const std::string& path, const DacLayout& layout);
 
+// The texts of the captured message boxes with this caption, in order.
+std::vector<std::string> BoxTexts(const std::string& caption);
+
 // The whole content of a file (empty when it cannot be read).
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
@@ -50,6 +53,19 @@ class FileSizeLimit {
   struct rlimit saved_ {};
   void (*oldHandler_)(int) = nullptr;
   bool ok_ = false;
+};
+
+// Root reads and writes past file permissions through its override of them: while this is alive,
+// the thread works without that override (and gets it back afterwards), as any player would.
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride();
+  ~WithoutPermissionOverride();
+  bool Ok() const;
+
+ private:
+  uint32_t saved_[6] = {};  // the capability sets as the kernel gave them
+  bool dropped_ = false;
 };
 
 }  // namespace testsupport
