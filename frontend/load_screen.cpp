@@ -4,13 +4,13 @@
 #include "frontend/menu_buttons.h"
 #include "frontend/saved_dances.h"
 #include "frontend/saved_games.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "platform/files.h"
 #include "render/dancer_packs.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "tables/frontend_tables.h"
@@ -20,14 +20,6 @@ int32_t LoadConfirm = LoadConfirmNone;
 namespace {
 
 enum Item { ItemBack = 0, ItemLoad = 1, ItemDelete = 2, ItemYes = 3, ItemNo = 4 };
-
-void SetVisible(int id, bool visible) {
-  if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
-}
-bool IsVisible(int id) {
-  SceneObject* object = GetObject(id);
-  return object && object->visible;
-}
 
 // The entry a row box names, or -1: inside the list and holding a file.
 int GameRowEntry() {

@@ -7,12 +7,12 @@
 #include "frontend/save_name.h"
 #include "frontend/saved_dances.h"
 #include "frontend/saved_games.h"
+#include "frontend/screen_objects.h"
 #include "frontend/screens.h"
 #include "platform/files.h"
 #include "render/lights.h"
 #include "render/object_factory.h"
 #include "render/scene_objects.h"
-#include "shell/game_state.h"
 #include "shell/globals.h"
 #include "shell/input.h"
 #include "tables/frontend_tables.h"
@@ -58,14 +58,6 @@ SaveScreen gameScreen{SaveGameScene, SaveGameBoxes, StateSaveGame, SaveGameConfi
 SaveScreen danceScreen{SaveDanceScene, SaveDanceBoxes, StateSaveDance, SaveDanceConfirm, SaveDanceBlink,
                        DanceListScroll, SelectedDance, HoverDance, DanceCount, DanceName, DancePath, DanceUsed,
                        RefreshDanceList, DanceNameExists, SaveDance, true, false};
-
-void SetVisible(int id, bool visible) {
-  if (SceneObject* object = GetObject(id)) object->visible = visible ? 1 : 0;
-}
-bool IsVisible(int id) {
-  SceneObject* object = GetObject(id);
-  return object && object->visible;
-}
 
 int RowEntry(const SaveScreen& s) {
   const int entry = ListRowEntry(SaveRowsFrom, MouseY, s.scroll);
