@@ -167,6 +167,23 @@ TEST_F(DancerChooser, ButtonsAndPortraitsAnswerOnTheirEdgesOnly) {
   }
 }
 
+// While the ring turns the portraits give no roll-over (the vault's thumbnails do); the arrows do.
+TEST_F(DancerChooser, PortraitsAnswerTheCursorOnlyWhileTheRingStands) {
+  Enter();
+  const PlaceBox& rightArrow = Boxes[1];
+  const PlaceBox& position1 = Boxes[3];
+  h.Frame(MidX(rightArrow), MidY(rightArrow), Button::Press, screentest::FrameDt, true);
+  ASSERT_FALSE(RingStanding());
+  h.Frame(MidX(position1), MidY(position1));
+  EXPECT_EQ(ChooserHoverItem, -1) << "a portrait answered while the ring turned";
+  h.Frame(MidX(rightArrow), MidY(rightArrow));
+  EXPECT_EQ(RingHoverButton, 2);
+  for (int i = 0; i < 200 && !RingStanding(); ++i) h.Frame(20, 300, Button::Up, screentest::FrameDt, true);
+  ASSERT_TRUE(RingStanding());
+  h.Frame(MidX(position1), MidY(position1));
+  EXPECT_EQ(ChooserHoverItem, ChooserSlots[1]);
+}
+
 TEST_F(DancerChooser, EachClickTurnsTheRingItsWayAndTheFrontBecomesTheChosenDancer) {
   Enter();
   for (const PlaceBox& b : Boxes) {
