@@ -1,7 +1,7 @@
 // The song movie on the audition stage's screen through a real dance in the placeholder
 // installation: after every dancing frame the screen texture holds, pixel for pixel and row for
 // row, the picture of the movie frame the dance is showing, as the movie's own decoder gives it,
-// through the movie's loop back to its first frame.
+// through the movie's loop back to its first frame; and each movie frame goes up once.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +72,7 @@ TEST_F(StageMovieScreenGl, TheScreenHoldsTheShownMovieFrameExactlyThroughTheLoop
   // Past the end of the movie and into its second round, frame by frame.
   const int frames = static_cast<int>(64.0 * (frameCount + 10) / StageMovie->framesPerSecond);
   int previous = -1, changes = 0, loops = 0;
+  const uint32_t uploadsBefore = MovieImageUploadCount();
   for (int frame = 0; frame < frames && CurrentState == StateDance; ++frame) {
     dancesession::Frame(dancesession::FrameDt, dancetest::KeysDueThisFrame(dancesession::FrameDt, 2.0f));
     ASSERT_EQ(DancePhase, PhaseDancing) << "frame " << frame;
@@ -98,6 +99,11 @@ TEST_F(StageMovieScreenGl, TheScreenHoldsTheShownMovieFrameExactlyThroughTheLoop
   }
   EXPECT_EQ(loops, 1);
   EXPECT_GE(changes, frameCount + 1);
+  // A movie frame shows for about four game frames; it goes up once, when it first shows (the
+  // first change seen may be the frame already up when the dancing began).
+  const uint32_t uploads = MovieImageUploadCount() - uploadsBefore;
+  EXPECT_GE(uploads, static_cast<uint32_t>(changes - 1));
+  EXPECT_LE(uploads, static_cast<uint32_t>(changes));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
