@@ -26,6 +26,7 @@
 #include "render/object_factory.h"
 #include "render/scene.h"
 #include "shell/game_state.h"
+#include "shell/random.h"
 #include "tests/support/dance_harness.h"
 #include "tests/support/dance_session.h"
 
@@ -145,6 +146,27 @@ void BM_DanceFrame(benchmark::State& state) {
   dancesession::Close();
 }
 BENCHMARK(BM_DanceFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The pictures of 320 dancing frames (five seconds: the song movie's loop and the camera's
+// shots), folded into one number: two builds that give the same number drew the same pixels.
+// Run it alone (--benchmark_filter=Pictures), so that both start from the same state.
+void BM_DanceFramePictures(benchmark::State& state) {
+  if (!StartSession(state, true)) return;
+  std::vector<uint8_t> rgba(800 * 600 * 4);
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (auto _ : state) {
+    SeedRandom(7);
+    StartAudition();
+    for (int frame = 0; frame < 320 && CurrentState == StateDance; ++frame) {
+      DanceFrameOnce();
+      glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+      for (uint8_t byte : rgba) hash = (hash ^ byte) * 16777619u;
+    }
+  }
+  state.counters["picture_hash"] = static_cast<double>(hash);
+  dancesession::Close();
+}
+BENCHMARK(BM_DanceFramePictures)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A whole audition, lead-in to results, every frame drawn; the process's peak resident memory.
 void BM_WholeDancePeakMemory(benchmark::State& state) {
