@@ -103,6 +103,7 @@ struct FrameFigures {
   double cpu = 0.0;     // the game thread's CPU seconds: clock, sounds, frame handler, scene, drawing
   double mixCpu = 0.0;  // the same for the mixer
   long allocations = 0;
+  long uploads = 0;  // the song movie's texture uploads
   long frames = 0;
 };
 
@@ -110,6 +111,7 @@ struct FrameFigures {
 void MeasuredDanceFrame(BenchMixer& mixer, FrameFigures& figures) {
   const std::vector<uint16_t> keys = dancetest::KeysDueThisFrame(FrameDt, 2.0f);
   const long before = Allocations.load();
+  const uint32_t uploads = MovieImageUploadCount();
   const double start = ThreadCpuSeconds();
   plat::AdvanceTestClock(FrameDt);
   dancesession::LiveFrame(FrameDt, keys, true);
@@ -118,6 +120,7 @@ void MeasuredDanceFrame(BenchMixer& mixer, FrameFigures& figures) {
   figures.mixCpu += ThreadCpuSeconds() - drawn;
   figures.cpu += drawn - start;
   figures.allocations += Allocations.load() - before;
+  figures.uploads += MovieImageUploadCount() - uploads;
   ++figures.frames;
 }
 
@@ -126,7 +129,6 @@ void BM_DanceFrame(benchmark::State& state) {
   StartAudition();
   BenchMixer mixer;
   FrameFigures figures;
-  const uint32_t uploadsBefore = MovieImageUploadCount();
   const double movieFps = StageMovie ? StageMovie->framesPerSecond : 0.0;
   for (auto _ : state) {
     if (CurrentState != StateDance) {
@@ -141,7 +143,7 @@ void BM_DanceFrame(benchmark::State& state) {
   state.counters["mix_cpu_ms_per_frame"] = figures.mixCpu * 1000.0 / frames;
   state.counters["allocs_per_frame"] = static_cast<double>(figures.allocations) / frames;
   // Per second of dancing (the frames are FrameDt apart), beside the movie's own frame rate.
-  state.counters["movie_uploads_per_s"] = (MovieImageUploadCount() - uploadsBefore) / (frames * FrameDt);
+  state.counters["movie_uploads_per_s"] = figures.uploads / (frames * FrameDt);
   state.counters["movie_fps"] = movieFps;
   dancesession::Close();
 }
