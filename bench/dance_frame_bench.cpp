@@ -23,6 +23,7 @@
 #include "gameplay/dance.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/video.h"
 #include "render/object_factory.h"
 #include "render/scene.h"
 #include "shell/game_state.h"
@@ -104,6 +105,8 @@ struct FrameFigures {
   double mixCpu = 0.0;  // the same for the mixer
   long allocations = 0;
   long uploads = 0;  // the song movie's texture uploads
+  long shown = 0;    // the song movie's frames shown: changes of the picture its decoder holds
+  int held = -1;
   long frames = 0;
 };
 
@@ -121,6 +124,9 @@ void MeasuredDanceFrame(BenchMixer& mixer, FrameFigures& figures) {
   figures.cpu += drawn - start;
   figures.allocations += Allocations.load() - before;
   figures.uploads += MovieImageUploadCount() - uploads;
+  const int held = StageMovie ? plat::DecodedVideoFrame(StageMovie->video) : -1;
+  if (held != figures.held && figures.frames > 0) ++figures.shown;
+  figures.held = held;
   ++figures.frames;
 }
 
@@ -144,6 +150,7 @@ void BM_DanceFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(figures.allocations) / frames;
   // Per second of dancing (the frames are FrameDt apart), beside the movie's own frame rate.
   state.counters["movie_uploads_per_s"] = figures.uploads / (frames * FrameDt);
+  state.counters["movie_frames_shown_per_s"] = figures.shown / (frames * FrameDt);
   state.counters["movie_fps"] = movieFps;
   dancesession::Close();
 }
