@@ -172,15 +172,20 @@ MovieImage* CreateMovieImage(WindowGLContext*, uint32_t width, uint32_t height, 
   MovieImage layout;
   size_t pixelBytes = 0;
   if (!ComputeMovieImageLayout(width, height, tileSize, &layout, &pixelBytes)) return nullptr;
+  // No tile uploads more than tileSize pixels either way, nor more than the image has.
+  const size_t uploadBytes = size_t{std::min(width, tileSize)} * std::min(height, tileSize) * 4;
   size_t namesOffset = sizeof(MovieImage);
   size_t pixelsOffset = (namesOffset + layout.tileCount * sizeof(uint32_t) + 7) & ~size_t{7};
-  void* block = std::malloc(pixelsOffset + pixelBytes);
+  size_t uploadOffset = (pixelsOffset + pixelBytes + 7) & ~size_t{7};
+  void* block = std::malloc(uploadOffset + uploadBytes);
   if (!block) return nullptr;
   MovieImage* image = static_cast<MovieImage*>(block);
   *image = layout;
   image->tileNames = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(block) + namesOffset);
   image->pixels = static_cast<uint8_t*>(block) + pixelsOffset;
+  image->uploadPixels = static_cast<uint8_t*>(block) + uploadOffset;
   std::memset(image->pixels, 0x33, pixelBytes);
+  std::memset(image->uploadPixels, 0xFF, uploadBytes);  // the alpha bytes stay 255
   image->dirty = 0;
 
   std::memset(image->tileNames, 0, layout.tileCount * sizeof(uint32_t));
@@ -223,42 +228,74 @@ void UnlockMovieImage(MovieImage* image) {
   if (image) image->dirty = 1;
 }
 
+namespace {
+
+// The movie's held picture into the image, which is dirty afterwards; false for no image.
+bool CopyHeldFrame(BinkMovie* movie, MovieImage* image) {
+  uint8_t* pixels = nullptr;
+  uint32_t pitch = 0, surfaceIndex = 0;
+  if (!LockMovieImage(image, &pixels, &pitch, &surfaceIndex)) return false;
+  uint32_t rows = std::min(movie->height, image->height);
+  uint32_t surface = MovieSurfaceTypes[surfaceIndex < 10 ? surfaceIndex : 9];
+  // The copy is cut to the image's rows and to the pixels its pitch holds.
+  BinkCopyToBuffer(movie, pixels, static_cast<int32_t>(pitch), rows, 0, 0, surface);
+  UnlockMovieImage(image);
+  return true;
+}
+
+// The w x h pixels from pixels (rows pitch bytes apart, 3 bytes a pixel) as 4-byte pixels, rows
+// back to back, into out (whose alpha bytes are 255 already).
+void WidenRows(const uint8_t* pixels, uint32_t pitch, uint32_t w, uint32_t h, uint8_t* out) {
+  for (uint32_t row = 0; row < h; ++row) {
+    const uint8_t* in = pixels + static_cast<size_t>(row) * pitch;
+    for (uint32_t x = 0; x < w; ++x, in += 3, out += 4) {
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+    }
+  }
+}
+
+}  // namespace
+
 void DecodeMovieFrame(BinkMovie* movie, MovieImage* image) {
   if (!movie) return;
   BinkDoFrame(movie);
-  uint8_t* pixels = nullptr;
-  uint32_t pitch = 0, surfaceIndex = 0;
-  if (LockMovieImage(image, &pixels, &pitch, &surfaceIndex)) {
-    uint32_t rows = std::min(movie->height, image->height);
-    uint32_t surface = MovieSurfaceTypes[surfaceIndex < 10 ? surfaceIndex : 9];
-    // The copy is cut to the image's rows and to the pixels its pitch holds.
-    BinkCopyToBuffer(movie, pixels, static_cast<int32_t>(pitch), rows, 0, 0, surface);
-    UnlockMovieImage(image);
-  }
+  CopyHeldFrame(movie, image);
+}
+
+bool DecodeNewMovieFrame(BinkMovie* movie, MovieImage* image) {
+  if (!movie) return false;
+  const uint32_t held = movie->lastFrameNumber;
+  // Decoding the held frame again is only a look: the decoder keeps its picture.
+  if (!BinkDoFrame(movie) || movie->lastFrameNumber == held) return false;
+  return CopyHeldFrame(movie, image);
 }
 
 void BlitMovieImage(MovieImage* image, float x, float y, float xScale, float yScale, float alpha) {
   if (!image) return;
   glDisable(GL_BLEND);
   const uint32_t t = image->tileSize, bpp = image->bytesPerPixel;
-  const uint32_t rowLength = image->pitch / bpp;
   const bool dirty = image->dirty != 0;
   uint32_t tile = 0;
   const uint8_t* rowStart = image->pixels;
+  // A tile goes up from the 4-byte copy of its window of the image, row for row.
+  auto upload = [&](const uint8_t* from, uint32_t w, uint32_t h) {
+    WidenRows(from, image->pitch, w, h, image->uploadPixels);
+    UploadImageTile(image->uploadPixels, w, w, h, GL_RGBA);
+  };
   // Full tiles are only bound and filled (the stage draws the song movie's tile itself); edge
   // tiles are drawn here.
   auto rowOfTiles = [&](uint32_t height, uint32_t edgeHeight) {
     float tileX = x;
     for (uint32_t column = 0; column < image->fullTilesX; ++column) {
       glBindTexture(GL_TEXTURE_2D, image->tileNames[tile++]);
-      if (dirty) UploadImageTile(rowStart + static_cast<size_t>(column) * t * bpp, rowLength, t, height, image->glFormat);
+      if (dirty) upload(rowStart + static_cast<size_t>(column) * t * bpp, t, height);
       tileX += t * xScale;
     }
     if (image->edgeTileWidth) {
       glBindTexture(GL_TEXTURE_2D, image->tileNames[tile++]);
-      if (dirty)
-        UploadImageTile(rowStart + static_cast<size_t>(image->fullTilesX) * t * bpp, rowLength, image->remainderX,
-                        height, image->glFormat);
+      if (dirty) upload(rowStart + static_cast<size_t>(image->fullTilesX) * t * bpp, image->remainderX, height);
       DrawImageTileQuad(tileX, y, xScale, yScale, image->edgeTileWidth, edgeHeight, alpha);
     }
   };
@@ -295,8 +332,10 @@ void SetupImageTile(uint32_t texture, uint32_t pitch, uint32_t bytesPerPixel, ui
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   GLint alignment = bytesPerPixel ? static_cast<GLint>(pitch % bytesPerPixel + 1) : 1;
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment == 3 ? 1 : alignment);  // 3 is no alignment GL takes
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, format, GL_UNSIGNED_BYTE,
-               pixels);
+  // Four bytes a texel, alpha 1 as an RGB texture has it: the frames then go up as they are
+  // instead of being converted texel by texel.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0, format,
+               GL_UNSIGNED_BYTE, pixels);
 }
 
 uint32_t MovieImageUploadCount() { return uploads; }

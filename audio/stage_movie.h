@@ -33,6 +33,9 @@ struct MovieImage {
   uint32_t* tileNames;    // tileCount GL texture names in tile order
   uint8_t* pixels;        // max(height, edgeTileHeight) rows of max(pitch, edgeTileWidth * 3) bytes
   uint32_t dirty;         // 1 when the pixels changed since the last upload
+  // One tile's pixels at 4 bytes each (red, green, blue, 255), rows back to back: what a tile is
+  // uploaded from, since GL takes 4-byte pixels into the tile's 4-byte texels without converting.
+  uint8_t* uploadPixels;
 };
 
 // The game window and its rendering context, as the song movie found them.
@@ -56,6 +59,11 @@ void FreeMovieImage(MovieImage* image);
 bool LockMovieImage(MovieImage* image, uint8_t** pixels, uint32_t* pitch, uint32_t* surfaceIndex);
 void UnlockMovieImage(MovieImage* image);
 void DecodeMovieFrame(BinkMovie* movie, MovieImage* image);
+// DecodeMovieFrame for an image that holds the movie's last decoded picture already: the picture
+// is copied only when the decode brings another frame (a new one, or the first after the movie
+// was started again), so a frame shown for several game frames is copied and uploaded once.
+// True when it copied.
+bool DecodeNewMovieFrame(BinkMovie* movie, MovieImage* image);
 void BlitMovieImage(MovieImage* image, float x, float y, float xScale, float yScale, float alpha);
 void InitMovieSurfaceTypes();
 WindowGLContext* GetWindowGLContext();

@@ -98,10 +98,11 @@ void PlaceDanceCamera() {
   camera->SetEye(Vector3{0.0f, 0.5f, 0.0f});
 }
 
-// One frame of the song movie on the stage's screen; it starts again after its last frame.
+// One frame of the song movie on the stage's screen; it starts again after its last frame. A
+// movie frame stays up for several game frames: it is copied and uploaded when it first shows.
 void StepStageMovie(float dt) {
   if (!StageMovie || dt == 0.0f) return;
-  DecodeMovieFrame(StageMovie, StageMovieImage);
+  DecodeNewMovieFrame(StageMovie, StageMovieImage);
   if (StageMovie->frameNumber > StageMovie->frameCount) {
     StageMovie->frameNumber = 0;
     StageMovie->lastFrameNumber = 0;

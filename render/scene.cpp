@@ -2,12 +2,14 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "render/dance_camera.h"
 #include "render/font.h"
 #include "render/scene_objects.h"
 #include "render/sprites.h"
+#include "shell/gl_window.h"
 #include "shell/globals.h"
 
 namespace {
@@ -23,15 +25,68 @@ void AnimateGated(SceneObject* object, float dt) {
   if (!animationGate || animationGate(object->kind, dt, &step)) AnimateObjectKind(object, step);
 }
 
-// Every SpriteScreen sprite of one layer, in ascending id.
+// Whether a screen sprite's quad (its lower-left corner at its position, whole pixels of its
+// scale wide and high) covers no pixel of the screen.
+bool WhollyOffScreen(const SpriteObject& sprite) {
+  const float x0 = sprite.position.x, y0 = sprite.position.y;
+  const float x1 = x0 + static_cast<float>(static_cast<int>(sprite.scale.x));
+  const float y1 = y0 + static_cast<float>(static_cast<int>(sprite.scale.y));
+  return std::max(x0, x1) <= 0.0f || std::min(x0, x1) >= static_cast<float>(ScreenWidth) ||
+         std::max(y0, y1) <= 0.0f || std::min(y0, y1) >= static_cast<float>(ScreenHeight);
+}
+
+// Every visible SpriteScreen sprite of one layer, in ascending id. A sprite wholly off the
+// screen (lane symbols still to come, pictures parked off the edge) is left out where that
+// changes nothing: once the batch has begun, and when the next sprite binds a texture of its
+// own (a sprite without one draws with the texture the one before it bound). What it leaves on
+// the modelview, its scale, it still leaves.
 void DrawScreenLayer(float layer) {
   ScreenSpriteBatch batch;
+  bool begun = false;
+  const SpriteObject* held = nullptr;  // waits until the next sprite is known
+  auto draw = [&](const SpriteObject* next) {
+    if (!held) return;
+    if (begun && next && next->textureId >= 0 && WhollyOffScreen(*held)) {
+      glScalef(held->scale.x, held->scale.y, 1.0f);
+    } else {
+      batch.Add(*held);
+      begun = true;
+    }
+    held = next;
+  };
   for (auto& entry : SceneObjects) {
     SceneObject* object = entry.second;
-    if (object->kind != KindSprite) continue;
+    if (object->kind != KindSprite || !object->visible) continue;  // a hidden sprite draws nothing
     auto* sprite = static_cast<SpriteObject*>(object);
     if (sprite->mode != SpriteScreen || sprite->position.z != layer) continue;
-    batch.Add(*sprite);
+    if (held) {
+      draw(sprite);
+    } else {
+      held = sprite;
+    }
+  }
+  draw(nullptr);
+}
+
+// Whether the object draws anything in the world pass: a draw callback, or a kind that
+// DrawObjectKind draws (a sprite only in the world and when visible).
+bool DrawsInWorld(const SceneObject* object) {
+  if (object->draw) return true;
+  switch (object->kind) {
+    case KindMd2Dancer:
+    case KindMd2BackupDancer:
+    case KindMd2FreePlayDancer:
+    case KindStage:
+    case KindEmitter:
+    case KindLeadDancer:
+    case KindBackupDancer:
+    case KindFreePlayDancer:
+    case KindLoiterDancer: return true;
+    case KindSprite: {
+      auto* sprite = static_cast<const SpriteObject*>(object);
+      return sprite->mode == SpriteWorld && sprite->visible;
+    }
+    default: return false;
   }
 }
 
@@ -90,11 +145,10 @@ void RenderScene() {
     LoadIdentityMatrix(view);
   }
 
-  // Pass A: the 3-D world. Draw callbacks may look objects up, so the walk goes by id.
-  auto it = SceneObjects.begin();
-  while (it != SceneObjects.end()) {
-    const int id = it->first;
-    SceneObject* object = it->second;
+  // Pass A: the 3-D world. Draw callbacks may look objects up, so the walk goes by id. Every
+  // object that draws starts from the camera's view; one that draws nothing needs none, but the
+  // view the pass leaves behind is the same as if each had had it.
+  auto setUpView = [&]() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (camera) {
@@ -103,11 +157,22 @@ void RenderScene() {
       glRotatef(camera->roll, 0.0f, 0.0f, 1.0f);
     }
     glMultMatrixf(view);
-    if (object->draw) object->draw(object);
-    it = SceneObjects.find(id);
-    if (it != SceneObjects.end() && it->second == object) DrawObjectKind(object);
+  };
+  bool lastDrew = false;
+  auto it = SceneObjects.begin();
+  while (it != SceneObjects.end()) {
+    const int id = it->first;
+    SceneObject* object = it->second;
+    lastDrew = DrawsInWorld(object);
+    if (lastDrew) {
+      setUpView();
+      if (object->draw) object->draw(object);
+      it = SceneObjects.find(id);
+      if (it != SceneObjects.end() && it->second == object) DrawObjectKind(object);
+    }
     it = SceneObjects.upper_bound(id);
   }
+  if (!SceneObjects.empty() && !lastDrew) setUpView();
 
   DrawScreenLayer(static_cast<float>(LayerBack));  // pass B
   DrawForState(textDrawers);                         // the screen's text

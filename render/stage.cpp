@@ -23,11 +23,10 @@ float CameraYaw() {
   return static_cast<DanceCamera*>(camera)->yaw;
 }
 
-std::vector<int32_t> MaterialsOf(const Model3ds& model) {
-  std::vector<int32_t> materials;
-  materials.reserve(model.objects.size());
-  for (const MeshObject& mesh : model.objects) materials.push_back(mesh.materialIndex);
-  return materials;
+// The material of each mesh, into *materials (emptied first).
+void MaterialsOf(const Model3ds& model, std::vector<int32_t>* materials) {
+  materials->clear();
+  for (const MeshObject& mesh : model.objects) materials->push_back(mesh.materialIndex);
 }
 
 void DrawStageMesh(const MeshObject& mesh, uint32_t texture) {
@@ -40,7 +39,11 @@ void DrawStageMesh(const MeshObject& mesh, uint32_t texture) {
 }
 
 void DrawPlan(const Model3ds& model, StageDrawVariant variant) {
-  std::vector<StageMeshDraw> plan = PlanStageDraw(variant, MaterialsOf(model), MachineTier, CameraYaw());
+  // Made again every frame into the same memory (one stage draws at a time).
+  static std::vector<int32_t> materials;
+  static std::vector<StageMeshDraw> plan;
+  MaterialsOf(model, &materials);
+  PlanStageDraw(variant, materials, MachineTier, CameraYaw(), &plan);
   bool culling = false;
   for (const StageMeshDraw& step : plan) {
     if (step.culled && !culling) {
@@ -75,6 +78,14 @@ float StageTurnForMode(int mode) {
 std::vector<StageMeshDraw> PlanStageDraw(StageDrawVariant variant, const std::vector<int32_t>& materialOfMesh,
                                          uint32_t tier, float yaw) {
   std::vector<StageMeshDraw> plan;
+  PlanStageDraw(variant, materialOfMesh, tier, yaw, &plan);
+  return plan;
+}
+
+void PlanStageDraw(StageDrawVariant variant, const std::vector<int32_t>& materialOfMesh, uint32_t tier, float yaw,
+                   std::vector<StageMeshDraw>* out) {
+  std::vector<StageMeshDraw>& plan = *out;
+  plan.clear();
   const int count = static_cast<int>(materialOfMesh.size());
   const bool slow = tier == TierSlow;
   for (int i = 0; i < count; ++i) {
@@ -100,7 +111,6 @@ std::vector<StageMeshDraw> PlanStageDraw(StageDrawVariant variant, const std::ve
     }
     plan.push_back(step);
   }
-  return plan;
 }
 
 void Model3ds::DrawCulled() { DrawPlan(*this, StageDrawCulled); }

@@ -39,6 +39,10 @@ struct StageMeshDraw {
 // are given, on a machine tier and with the camera's yaw (degrees, as stored).
 std::vector<StageMeshDraw> PlanStageDraw(StageDrawVariant variant, const std::vector<int32_t>& materialOfMesh,
                                          uint32_t tier, float yaw);
+// The same into *plan, emptied first: a plan kept from frame to frame keeps its memory, so the
+// stage's drawing allocates nothing once its first frame is drawn.
+void PlanStageDraw(StageDrawVariant variant, const std::vector<int32_t>& materialOfMesh, uint32_t tier, float yaw,
+                   std::vector<StageMeshDraw>* plan);
 
 // GL name of the song movie on the stage screen, 0 when there is none.
 uint32_t StageMovieTexture();

@@ -1,5 +1,6 @@
 // The allocator's treatment of large blocks: each one taken from and given back to the system,
-// however large the blocks freed before it.
+// however large the blocks freed before it; and smaller blocks freed at the heap's top kept in
+// the heap for the next frame, up to the bound.
 #include "platform/memory.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,47 @@ TEST(Memory, LargeBlocksGoBackToTheSystemHoweverLargeTheBlocksFreedBefore) {
     std::free(Held);
     Held = nullptr;
     EXPECT_EQ(OwnPagesBytes(), before) << "given back when freed";
+  }
+}
+
+TEST(Memory, TheHeapKeepsWhatAFrameFreesAtItsTopUpToTheBound) {
+#ifdef TANZORA_ASAN
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's here";
+#endif
+  ASSERT_TRUE(plat::GiveLargeBlocksBack());
+  constexpr size_t Block = plat::LargeBlockBytes - (size_t{64} << 10);  // below the mapping bound
+  struct Case {
+    size_t blocks;
+    bool kept;
+  } cases[] = {
+      {1, true},   // 960 KB: the library's own bound (128 KB) gave it back
+      {8, true},   // 7.5 MB
+      {40, false}, // 37.5 MB: more than the heap keeps
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocks);
+    // Nothing is allocated between the blocks' making and freeing: they end at the heap's top.
+    void* blocks[40] = {};
+    bool made = true;
+    for (size_t i = 0; i < c.blocks; ++i) {
+      blocks[i] = std::malloc(Block);
+      if (!blocks[i]) made = false;
+      if (blocks[i]) std::memset(blocks[i], 1, Block);
+    }
+    Held = blocks[0];
+    const size_t grown = mallinfo2().arena;
+    const size_t ownPages = OwnPagesBytes();
+    for (size_t i = c.blocks; i-- > 0;) std::free(blocks[i]);
+    Held = nullptr;
+    const size_t after = mallinfo2().arena;
+    ASSERT_TRUE(made);
+    EXPECT_GE(grown, c.blocks * Block);
+    EXPECT_EQ(OwnPagesBytes(), ownPages) << "the blocks were the heap's, not pages of their own";
+    if (c.kept) {
+      EXPECT_EQ(after, grown);
+    } else {
+      EXPECT_LT(after + (size_t{16} << 20), grown) << "most of it given back";
+    }
   }
 }
 

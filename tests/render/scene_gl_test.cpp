@@ -114,6 +114,30 @@ TEST_F(SceneGl, LayersDrawInPassOrderWhateverTheirIds) {
   EXPECT_TRUE(testsupport::IsBlack(Pixel(620, 420))) << "a sprite of z 0.5 shows in no pass";
 }
 
+TEST_F(SceneGl, ScreenSpritesAtTheEdgesShowWhatLiesOnScreenAndOnesOffItStillLendTheirTexture) {
+  Camera();
+  Sprite(1, "data//white.tga", SpriteScreen, 200, 300, 0);
+  Sprite(2, "data//red.tga", SpriteScreen, -40, 100, 0);     // 64 x 64: x 0 to 23 on screen
+  Sprite(3, "data//green.tga", SpriteScreen, 780, 200, 0);   // x 780 to 799
+  Sprite(4, "data//blue.tga", SpriteScreen, 300, -50, 0);    // y 0 to 13
+  Sprite(5, "data//yellow.tga", SpriteScreen, 400, 590, 0);  // y 590 to 599
+  Sprite(6, "data//magenta.tga", SpriteScreen, -64, 300, 0);  // ends where the screen begins
+  Sprite(7, "data//red.tga", SpriteScreen, 900, 400, 0);      // off the screen, bound all the same
+  SpriteObject* bare = Sprite(8, "data//white.tga", SpriteScreen, 500, 400, 0);
+  ASSERT_NE(bare, nullptr);
+  bare->textureId = -1;  // draws with the texture bound before it
+  Frame();
+  const struct {
+    int x, y;
+    const uint8_t* colour;
+  } expected[] = {{0, 110, Red},    {23, 160, Red},      {790, 210, Green}, {799, 260, Green},
+                  {310, 0, Blue},   {360, 13, Blue},     {410, 590, Yellow}, {460, 599, Yellow},
+                  {510, 410, Red},  {560, 460, Red},     {210, 310, White}};
+  for (const auto& e : expected) EXPECT_TRUE(Is(Pixel(e.x, e.y), e.colour)) << e.x << "," << e.y;
+  EXPECT_TRUE(testsupport::IsBlack(Pixel(24, 110)));
+  EXPECT_TRUE(testsupport::IsBlack(Pixel(0, 310))) << "a sprite that ends at x 0 shows nothing";
+}
+
 TEST_F(SceneGl, DanceScoreLiesBetweenLayerZeroAndLayerOne) {
   CurrentState = StateDance;
   DancePhase = PhaseDancing;

@@ -97,3 +97,15 @@ TEST(StageDrawing, PracticeCullsMeshZeroOnlyAndAuditionsCullNothing) {
     EXPECT_FALSE(s.culled);
   EXPECT_EQ(PlanStageDraw(StageDrawPlain, Materials(20), TierFast, 200.0f).size(), 20u);
 }
+
+TEST(StageDrawing, APlanKeptFromFrameToFrameHoldsOnlyTheLatestFramesMeshes) {
+  std::vector<StageMeshDraw> plan;
+  PlanStageDraw(StageDrawPlain, Materials(20), TierFast, 0.0f, &plan);
+  ASSERT_EQ(plan.size(), 20u);
+  // The camera turns to 200 degrees: the concert hall's plan replaces the audition's.
+  PlanStageDraw(StageDrawVenue, Materials(16), TierFast, 200.0f, &plan);
+  EXPECT_EQ(Meshes(plan), (std::vector<int>{0, 2, 3, 6, 7, 10, 12, 13, 14, 15}));
+  EXPECT_TRUE(plan[0].culled);
+  PlanStageDraw(StageDrawVenue, {}, TierFast, 200.0f, &plan);
+  EXPECT_TRUE(plan.empty());
+}

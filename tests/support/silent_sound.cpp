@@ -26,6 +26,7 @@ void StartSilentSound() {
 
 void StopSilentSound() {
   ShutdownSound();
+  UseSilentMixer(false);  // the next sound system started opens the device again
   ResetSoundManagerForTests();
   ResetMusicTrackForTests();
   plat::CaptureDebugOutput(false);
