@@ -190,16 +190,20 @@ TEST_F(StageMovieGl, TheScreenOpensTheVenuesMovieAndUploadsOncePerDecodedFrame) 
   EXPECT_EQ(MovieImageUploadCount(), uploads);
   std::vector<uint32_t> shown;
   int run = 0;  // game frames the latest movie frame has been up
+  const std::vector<uint8_t> first = TextureRgb(texture);
+  int onScreen = testsupport::FrameOfColour({first[0], first[1], first[2]});
   for (int frame = 0; frame < 180; ++frame) {
     uploads = MovieImageUploadCount();
     DanceFrameWithMovie(1.0 / 60.0);
     ASSERT_EQ(DancePhase, PhaseDancing) << "frame " << frame;
-    ASSERT_EQ(MovieImageUploadCount(), uploads + 1) << "frame " << frame;
     std::vector<uint8_t> texels = TextureRgb(texture);
     int index = testsupport::FrameOfColour({texels[0], texels[1], texels[2]});
     ASSERT_GE(index, 0) << "frame " << frame;
     ASSERT_LT(index, 6) << "frame " << frame;
     ASSERT_TRUE(AllOf(texels, FrameColour(index))) << "frame " << frame;
+    // A movie frame goes up once, in the game frame that first shows it.
+    ASSERT_EQ(MovieImageUploadCount(), uploads + (index != onScreen ? 1 : 0)) << "frame " << frame;
+    onScreen = index;
     uint32_t number = static_cast<uint32_t>(index) + 1;
     if (shown.empty() || shown.back() != number) {
       // Movie frames 2 to 6, the last one too, stay up for their tenth of a second: 6 game
