@@ -29,21 +29,36 @@ using testsupport::StartProgram;
 using testsupport::WaitForExit;
 using testsupport::WaitForText;
 
+// A placeholder installation of the test's own, and the environment the game runs in there: its
+// own single-instance lock (the runtime folder) and install folder, boxes captured or shown.
+struct Installation {
+  std::string root;
+  std::string bin;
+  std::string game;
+  std::vector<std::string> env;
+};
+void MakeInstallation(const char* name, bool captureBoxes, Installation* in) {
+  in->root = testsupport::FreshTempDir(name);
+  in->bin = testsupport::BinaryDir();
+  const std::string runtime = in->root + "/runtime";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  in->env = {
+      std::string("TANZORA_CAPTURE_BOXES=") + (captureBoxes ? "1" : "0"), "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
+      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + in->root + "/xdg",
+  };
+  in->game = in->root + "/game";
+  const pid_t maker = StartProgram(in->bin + "/make-data", {in->game}, in->root, in->env, in->root + "/make-data.log");
+  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(in->root + "/make-data.log");
+}
+
 TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
   TESTSUPPORT_NEED_DISPLAY();
-  const std::string root = testsupport::FreshTempDir("e2e_game_start");
-  const std::string bin = testsupport::BinaryDir();
-  const std::string runtime = root + "/runtime";
-  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
-  const std::vector<std::string> env = {
-      "TANZORA_CAPTURE_BOXES=1", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
-      "XDG_RUNTIME_DIR=" + runtime,  // this test's own single-instance lock
-      "XDG_DATA_HOME=" + root + "/xdg",
-  };
-
-  const std::string game = root + "/game";
-  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
-  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  Installation in;
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_game_start", true, &in));
+  const std::string& root = in.root;
+  const std::string& bin = in.bin;
+  const std::string& game = in.game;
+  const std::vector<std::string>& env = in.env;
 
   const std::string log = root + "/first.log";
   const pid_t first = StartProgram(bin + "/tanzora", {}, game, env, log);
@@ -79,19 +94,15 @@ TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
 // with a line that says why, and does not linger in its exit handlers.
 TEST(GameStart, EndsWhenItsDisplayGoesAway) {
   TESTSUPPORT_NEED_DISPLAY();
-  const std::string root = testsupport::FreshTempDir("e2e_lost_display");
-  const std::string bin = testsupport::BinaryDir();
-  const std::string runtime = root + "/runtime";
-  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  Installation in;
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_lost_display", true, &in));
+  const std::string& root = in.root;
+  const std::string& bin = in.bin;
+  const std::string& game = in.game;
   testsupport::OwnXServer server;
   ASSERT_TRUE(server.Start(root + "/xvfb.log"));
-  const std::vector<std::string> env = {
-      "DISPLAY=" + server.Name(), "TANZORA_CAPTURE_BOXES=1", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
-      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
-  };
-  const std::string game = root + "/game";
-  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
-  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  std::vector<std::string> env = in.env;
+  env.push_back("DISPLAY=" + server.Name());
 
   const std::string log = root + "/game.log";
   const pid_t running = StartProgram(bin + "/tanzora", {}, game, env, log);
@@ -111,17 +122,12 @@ TEST(GameStart, EndsWhenItsDisplayGoesAway) {
 // with its box, and the output says where it looked and what to mend.
 TEST(GameStart, AWrongStartSaysWhereItLookedAndWhatIsMissing) {
   TESTSUPPORT_NEED_DISPLAY();
-  const std::string root = testsupport::FreshTempDir("e2e_wrong_start");
-  const std::string bin = testsupport::BinaryDir();
-  const std::string runtime = root + "/runtime";
-  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
-  const std::vector<std::string> env = {
-      "TANZORA_CAPTURE_BOXES=1", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
-      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
-  };
-  const std::string game = root + "/game";
-  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
-  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  Installation in;
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_wrong_start", true, &in));
+  const std::string& root = in.root;
+  const std::string& bin = in.bin;
+  const std::string& game = in.game;
+  const std::vector<std::string>& env = in.env;
   const std::string elsewhere = root + "/elsewhere";
   ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
   {
@@ -181,19 +187,15 @@ bool GoneWithin(pid_t pid, double seconds) {
 // goes with it.
 TEST(GameStart, APoliteKillEndsTheGameWhileAFatalBoxWaitsForItsClick) {
   TESTSUPPORT_NEED_DISPLAY();
-  const std::string root = testsupport::FreshTempDir("e2e_kill_at_box");
-  const std::string bin = testsupport::BinaryDir();
-  const std::string runtime = root + "/runtime";
-  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  Installation in;
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_kill_at_box", false, &in));
+  const std::string& root = in.root;
+  const std::string& bin = in.bin;
+  const std::string& game = in.game;
   testsupport::OwnXServer server;
   ASSERT_TRUE(server.Start(root + "/xvfb.log"));
-  const std::vector<std::string> env = {
-      "DISPLAY=" + server.Name(), "TANZORA_CAPTURE_BOXES=0", "SDL_AUDIODRIVER=dummy", "TANZORA_WINDOWED=1",
-      "XDG_RUNTIME_DIR=" + runtime, "XDG_DATA_HOME=" + root + "/xdg",
-  };
-  const std::string game = root + "/game";
-  const pid_t maker = StartProgram(bin + "/make-data", {game}, root, env, root + "/make-data.log");
-  ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(root + "/make-data.log");
+  std::vector<std::string> env = in.env;
+  env.push_back("DISPLAY=" + server.Name());
   {
     std::ofstream settings(game + "/tanzora.cfg", std::ios::trunc);
     settings << "InstallFolder = " << root << "/saves\n";  // no media root: the first sound's box is fatal
