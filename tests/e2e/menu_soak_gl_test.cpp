@@ -33,9 +33,8 @@ constexpr int RoundCount = 8;
 constexpr int ScreenFrames = 64 * 10;  // at most this long for a press flip-book or a turn to end
 using dancesession::FrameDt;
 
-struct Point {
-  int x, y;
-};
+using Point = testsupport::ScreenPoint;
+using soak::ClickOut;
 // Where the player clicks (screen pixels, y up), each inside its button's box.
 constexpr Point HubQuiz = {594, 326}, HubVault = {585, 367}, HubQuit = {737, 557}, HubMainMenu = {582, 557};
 constexpr Point QuizStart = {414, 200}, QuizFirstAnswer = {300, 358}, QuizNext = {680, 180}, QuizExit = {736, 550};
@@ -44,24 +43,11 @@ constexpr Point QuitNo = {410, 271};
 constexpr Point TitleOptions = {550, 82}, TitleHelp = {710, 76}, TitleQuit = {730, 560}, TitleNewGame = {115, 81};
 constexpr Point OptionsEffectsKnob = {685, 330}, OptionsBack = {730, 560};
 constexpr Point HelpScoreArea = {190, 159}, HelpBack = {740, 550};
-constexpr Point Rest = {400, 300};
+constexpr Point Aside = {400, 300};  // on no control
 
-void Look(Point at, float seconds) {
-  for (float t = 0.0f; t < seconds; t += FrameDt) dancesession::Hover(at.x, at.y, FrameDt);
-}
-
-// A click at p, then the mouse resting there until the state is no longer from. False when it
-// stayed.
-bool ClickOut(Point p, int from) {
-  dancesession::Click(p.x, p.y, FrameDt);
-  for (int i = 0; i < ScreenFrames && CurrentState == from; ++i) dancesession::Hover(p.x, p.y, FrameDt);
-  return CurrentState != from;
-}
-
-// A click that leads from one screen to the next; why names the step when it does not.
 bool Go(Point p, int from, int to, const char* step, std::string* why) {
   if (CurrentState != from) return *why = std::string(step) + ": not on the expected screen", false;
-  Look(p, 0.25f);
+  soak::Rest(p, 0.25f);
   if (!ClickOut(p, from)) return *why = std::string(step) + ": the click was not taken", false;
   if (CurrentState != to) return *why = std::string(step) + ": reached state " + std::to_string(CurrentState), false;
   return true;
@@ -70,7 +56,7 @@ bool Go(Point p, int from, int to, const char* step, std::string* why) {
 bool Round(std::string* why) {
   // The quiz: start, one answer and Next, then the small exit.
   if (!Go(HubQuiz, StateHub, StateQuiz, "hub to quiz", why)) return false;
-  Look(Rest, 0.25f);
+  soak::Rest(Aside, 0.25f);
   dancesession::Click(QuizStart.x, QuizStart.y, FrameDt);
   dancesession::Click(QuizFirstAnswer.x, QuizFirstAnswer.y, FrameDt);
   dancesession::Click(QuizNext.x, QuizNext.y, FrameDt);
@@ -83,8 +69,8 @@ bool Round(std::string* why) {
   dancesession::Click(VaultRightArrow.x, VaultRightArrow.y, FrameDt);
   if (VaultSlots[0] == front) return *why = "the vault's ring did not turn", false;
   // The ring turns by a step per drawn frame.
-  MouseX = Rest.x;
-  MouseY = Rest.y;
+  MouseX = Aside.x;
+  MouseY = Aside.y;
   for (int i = 0; i < ScreenFrames && RingTurnDirection != 0; ++i) dancesession::Frame(FrameDt, {}, true);
   if (RingTurnDirection != 0) return *why = "the vault's ring did not come to rest", false;
   if (!Go(VaultExit, StateVideoVault, StateHub, "vault to hub", why)) return false;
@@ -103,12 +89,12 @@ bool Round(std::string* why) {
     dancesession::Hover(x, OptionsEffectsKnob.y, FrameDt);
   }
   MouseButtons[0] = InputReleased;
-  dancesession::Hover(Rest.x, Rest.y, FrameDt);
+  dancesession::Hover(Aside.x, Aside.y, FrameDt);
   MouseButtons[0] = InputUp;
   if (EffectsKnobX >= 680) return *why = "the effects knob did not move", false;
   if (!Go(OptionsBack, StateOptions, StateTitle, "options to title", why)) return false;
   if (!Go(TitleHelp, StateTitle, StateHelp, "title to help", why)) return false;
-  Look(HelpScoreArea, 1.5f);  // the instructor explains the area
+  soak::Rest(HelpScoreArea, 1.5f);  // the instructor explains the area
   if (!IsSoundPlaying(CurrentVoiceClip)) return *why = "the instructor did not explain the area", false;
   if (!Go(HelpBack, StateHelp, StateTitle, "help to title", why)) return false;
   if (!Go(TitleQuit, StateTitle, StateQuitConfirm, "title to quit", why)) return false;
@@ -117,9 +103,9 @@ bool Round(std::string* why) {
   if (!Go(QuitNo, StateResetConfirm, StateHub, "reset's No to hub", why)) return false;
 
   // The player looks at the hub until no voice-over speaks any more.
-  Look(Rest, 0.5f);
+  soak::Rest(Aside, 0.5f);
   for (int i = 0; i < ScreenFrames && !Channels[ChannelVoiceOver].queue.empty(); ++i) {
-    dancesession::Hover(Rest.x, Rest.y, FrameDt);
+    dancesession::Hover(Aside.x, Aside.y, FrameDt);
   }
   return true;
 }

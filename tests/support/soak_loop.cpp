@@ -35,17 +35,6 @@ constexpr int ScreenFrames = 64 * 10;    // at most this long for a press flip-b
 using Point = testsupport::ScreenPoint;
 using testsupport::Centre;
 
-void Rest(Point at, float seconds) {
-  for (float t = 0.0f; t < seconds; t += FrameDt) dancesession::Hover(at.x, at.y, FrameDt);
-}
-
-// A click at p, then the mouse resting there until the state is no longer from (the button's
-// press flip-book, then its state change). False when the state did not change.
-bool ClickOut(Point p, int from) {
-  dancesession::Click(p.x, p.y, FrameDt);
-  for (int i = 0; i < ScreenFrames && CurrentState == from; ++i) dancesession::Hover(p.x, p.y, FrameDt);
-  return CurrentState != from;
-}
 
 bool Fail(std::string* why, const std::string& text) {
   *why = text;
@@ -206,6 +195,16 @@ bool RunDance(const Dance& dance, bool replayNext, std::string* why) {
   }
   if (CurrentState != StateHub) return Fail(why, At(dance) + ": the hub was left on its own");
   return true;
+}
+
+void Rest(testsupport::ScreenPoint at, float seconds) {
+  for (float t = 0.0f; t < seconds; t += FrameDt) dancesession::Hover(at.x, at.y, FrameDt);
+}
+
+bool ClickOut(testsupport::ScreenPoint p, int from) {
+  dancesession::Click(p.x, p.y, FrameDt);
+  for (int i = 0; i < ScreenFrames && CurrentState == from; ++i) dancesession::Hover(p.x, p.y, FrameDt);
+  return CurrentState != from;
 }
 
 }  // namespace soak

@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_points.h"
+
 namespace soak {
+
+// The mouse as a player moves it: resting at a point for a while (frames of the dance session's
+// frame time), and a click there followed by rest until the state is no longer from (the
+// button's press flip-book, then its state change; false when the state did not change).
+void Rest(testsupport::ScreenPoint at, float seconds);
+bool ClickOut(testsupport::ScreenPoint p, int from);
 
 // The sizes of the game's own lists: what a dance loads and must let go again.
 struct ListSizes {

@@ -49,14 +49,6 @@ void Paste(Picture& dst, const Picture& src, int x0, int y0) {
     }
 }
 
-Picture Clear(int w, int h) {
-  Picture p;
-  p.width = w;
-  p.height = h;
-  p.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-  return p;
-}
-
 bool IsGym(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -66,7 +58,7 @@ bool IsGym(const std::string& name) {
 // The lanes' target line (over the symbols' layer): a frame round the place where each lane's
 // symbol sits when it is due, joined by a line that runs between them, never across a lane.
 Picture TargetPicture() {
-  Picture p = Clear(256, 256);
+  Picture p = ClearPicture(256, 256);
   constexpr int Symbol = 32;
   int lanes[LaneCount];
   for (int lane = 0; lane < LaneCount; ++lane) lanes[lane] = lane;
@@ -84,7 +76,7 @@ Picture TargetPicture() {
 // The pause menu (placed at 221, 157): a panel with each box's words where its click box lies.
 Picture PauseMenuPicture() {
   constexpr int Left = 221, Bottom = 157;
-  Picture p = Clear(400, 230);
+  Picture p = ClearPicture(400, 230);
   Fill(p, 0, 0, p.width, p.height, 20, 20, 40, 220);
   Frame(p, 0, 0, p.width, p.height, 3, 200, 200, 255);
   Paste(p, MakeLabelPicture(200, 30, "PAUSED"), 100, 192);
@@ -97,7 +89,7 @@ Picture PauseMenuPicture() {
 
 // A highlight: a bright frame around its box, clear inside.
 Picture HighlightPicture(int row) {
-  Picture p = Clear(256, 32);
+  Picture p = ClearPicture(256, 32);
   for (const PauseMenuBox& box : PauseMenuBoxes) {
     if (box.highlight != row) continue;
     const int x = box.x0 - static_cast<int>(box.highlightX) - 4, y = box.y0 - static_cast<int>(box.highlightY) - 3;
@@ -107,13 +99,13 @@ Picture HighlightPicture(int row) {
 }
 
 Picture Translucency(int w, int h) {
-  Picture p = Clear(w, h);
+  Picture p = ClearPicture(w, h);
   Fill(p, 0, 0, w, h, 0, 0, 30, 70);
   return p;
 }
 
 Picture LoadingLine(int dots) {
-  Picture p = Clear(256, 32);
+  Picture p = ClearPicture(256, 32);
   Paste(p, MakeLabelPicture(256, 32, "LOADING" + std::string(static_cast<size_t>(dots), '.')), 0, 0);
   return p;
 }
@@ -123,7 +115,7 @@ Picture PictureForRow(int row, const std::string& name) {
   const std::string label = BaseName(name);
   switch (row) {
     case 6: {  // the cursor: an arrow whose tip is its top-left corner
-      Picture p = Clear(32, 32);
+      Picture p = ClearPicture(32, 32);
       for (int y = 0; y < 24; ++y) Fill(p, 0, 31 - y, std::max(1, (24 - y) / 2), 1, 255, 255, 255, 255);
       return p;
     }
@@ -136,7 +128,7 @@ Picture PictureForRow(int row, const std::string& name) {
     case 34: case 35: case 36: case 37: return HighlightPicture(row);
     case 38: return Translucency(256, 128);
     case 39: {
-      Picture p = Clear(256, 128);
+      Picture p = ClearPicture(256, 128);
       Fill(p, 0, 0, 256, 128, 0, 0, 30, 110);
       Paste(p, MakeLabelPicture(150, 40, "SCORE"), 8, 80);
       return p;
@@ -163,7 +155,7 @@ bool WriteDanceSceneData(const Target& target) {
         if (KeepsExistingFile(path)) continue;
         Picture p = PictureForRow(row, d.fileName);
         if (IsGym(d.fileName) && (p.width != GymSide(p.width) || p.height != GymSide(p.height))) {
-          Picture sized = Clear(GymSide(p.width), GymSide(p.height));
+          Picture sized = ClearPicture(GymSide(p.width), GymSide(p.height));
           Paste(sized, p, 0, 0);
           p = sized;
         }

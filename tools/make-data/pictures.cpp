@@ -251,6 +251,14 @@ bool EncodeJpeg(const Picture& p, Bytes* out) {
 
 }  // namespace
 
+Picture ClearPicture(int width, int height) {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  return p;
+}
+
 Picture MakeLabelPicture(int width, int height, const std::string& label) {
   return MakeShadedLabelPicture(width, height, label, 0.0f, nullptr);
 }

@@ -22,6 +22,8 @@ struct Picture {
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4
 };
+// Every pixel clear (transparent black).
+Picture ClearPicture(int width, int height);
 Picture MakeLabelPicture(int width, int height, const std::string& label);
 // As MakeLabelPicture, its fill moved towards white (shade > 0) or black (shade < 0) by that
 // fraction, and its edge, thicker, in edgeRgb (three bytes) when that is given.

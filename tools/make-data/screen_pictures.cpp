@@ -26,14 +26,6 @@ Placed Place(const Picture& p, const PixelBox& box, float x, float y) {
 
 }  // namespace
 
-Picture ClearPicture(int width, int height) {
-  Picture p;
-  p.width = width;
-  p.height = height;
-  p.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-  return p;
-}
-
 void Paste(Picture& dst, const Picture& src, int left, int top) {
   for (int y = 0; y < src.height; ++y)
     for (int x = 0; x < src.width; ++x) {

@@ -29,7 +29,6 @@ struct Rgba {
   uint8_t r, g, b, a;
 };
 
-Picture ClearPicture(int width, int height);
 // Copies src into dst with src's top-left pixel at (left, top), rows counted from the top.
 void Paste(Picture& dst, const Picture& src, int left, int top);
 // The box with its words, drawn into a picture whose lower-left corner lies at screen (x, y).
