@@ -90,6 +90,11 @@ void Close() {
   SetGameState(StateLoading);
   PauseMenuState = PauseNone;
   ReplayFlag = 0;
+  // What the game lets go of at exit: the scene with its textures and both dancer models. The
+  // next session loads its dancers afresh.
+  ClearScene();
+  ReleaseDancerModels();
+  LoadedLeadCharacter = LoadedBackupCharacter = -1;
   testsupport::StopSilentSound();
   plat::UseTestClock(false);
   if (!StartFolder.empty()) {

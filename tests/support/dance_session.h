@@ -21,8 +21,9 @@ void Open();
 // test clock, else the sound plays on SDL's device in real time on the real clock. False, with
 // why, when the session cannot be made.
 bool Start(bool silent, std::string* why);
-// Leaves the state machine in the loading state, stops the sound and the test clock and goes
-// back to the folder the test started in.
+// Leaves the state machine in the loading state, lets go of the scene, its textures and the
+// dancer models as the game does at exit, stops the sound and the test clock and goes back to
+// the folder the test started in.
 void Close();
 
 // Starts a dance of that mode (ReplayFlag as given) through the state machine.
