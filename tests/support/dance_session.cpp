@@ -20,6 +20,7 @@
 #include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 #include "tests/support/silent_sound.h"
+#include "tests/support/soak_loop.h"
 
 namespace dancesession {
 
@@ -166,6 +167,13 @@ bool RunToPhase(int phase, Player player, int maxFrames) {
     Frame(FrameDt, keys);
   }
   return CurrentState == StateDance && DancePhase == phase;
+}
+
+std::string ModeCaseName(const ::testing::TestParamInfo<int>& info) {
+  std::string name = soak::ModeName(info.param);
+  for (char& c : name)
+    if (c == ' ' || c == '-') c = '_';
+  return name;
 }
 
 }  // namespace dancesession

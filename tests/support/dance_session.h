@@ -2,6 +2,8 @@
 // window, the silent sound layer and the test clock; frames driven as the main loop drives them
 // (state frame handler, sound update, scene update) with scripted keys and clicks.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,5 +51,8 @@ bool RunToPhase(int phase, Player player = Player::Perfect, int maxFrames = 2000
 
 // The sound layer plays on for that long (the silent mixer renders and drops the output).
 void PlaySoundFor(double seconds);
+
+// The name of a test case that takes a GameMode: "audition_1", "keep_up", "practice_studio".
+std::string ModeCaseName(const ::testing::TestParamInfo<int>& info);
 
 }  // namespace dancesession
