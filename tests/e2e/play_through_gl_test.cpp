@@ -160,10 +160,11 @@ class PlayThrough : public ::testing::Test {
   // Clicks at p until the game is in that state, as a person clicks again when a click was not
   // taken (a screen still starting its music or a flip-book): at most three clicks.
   ::testing::AssertionResult ClickInto(Point p, const std::string& state, double seconds) {
-    last_ = x_.Shoot();  // the screen the click leaves: the next screen must differ from it
     for (int attempt = 0; attempt < 3; ++attempt) {
       x_.MoveGameCursor(p.x, p.y);
       SleepMs(250);
+      // The screen as the first click finds it: the next screen must differ from it.
+      if (attempt == 0) last_ = x_.Shoot();
       x_.Click();
       const auto until = Clock::now() + std::chrono::seconds(3);
       while (Clock::now() < until) {
@@ -355,6 +356,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   EXPECT_TRUE(ScreenSettles("results-failed"));
   const Point failedToHub = Centre(ResultsSets[ResultsFailedSet].buttons[1].box);
   ASSERT_TRUE(ClickInto(failedToHub, "StateHub", 30));
+  EXPECT_TRUE(ScreenSettles("hub-after-audition"));
 
   // 4. The practice studio danced to its end; the results' proceed goes on to the first
   // audition, which is left for the hub through its pause menu.
@@ -392,8 +394,10 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
       << "nothing banked: the audition was failed and the practice studio banks nothing";
   EXPECT_GE(words[18], 0);
   EXPECT_LE(words[18], 6);
-  const Point back = Centre(SaveGameBoxes.backClick);
-  ASSERT_TRUE(ClickInto(back, "StateHub", 20));
+  // A saved game goes back to the hub by itself. (A click on the save screen's back button,
+  // which lies over the hub's Quit, would land on the hub's Quit.)
+  ASSERT_TRUE(ReachState("StateHub", 20));
+  EXPECT_TRUE(ScreenSettles("hub-after-saving"));
 
   // 6. Quit: the confirmation, Yes, the credits skipped; the game ends with 0 and leaves its
   // preference file.
