@@ -179,6 +179,7 @@ class PlayThrough : public ::testing::Test {
   // and differs from the one before in more than `differing` pixels (a whole new screen, where
   // the one before may still change a little: NewScreen). Saved under the step's name.
   static constexpr size_t NewScreen = 800 * 600 / 20;
+  static constexpr size_t OtherLook = 800 * 600 / 3;  // free play's floor after a menu screen
   ::testing::AssertionResult ScreenShows(const std::string& what, double seconds = 4.0, size_t differing = 40) {
     const std::string path = ShotPath(what);
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -439,7 +440,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   const FreePlaySong& song = FreePlaySongs[4];
   const Point songRow = {(SongColumn.first + SongColumn.last) / 2, (song.bottom + song.top) / 2};
   ASSERT_TRUE(ClickInto(songRow, "StateFreePlay", 30));
-  EXPECT_TRUE(ScreenShows("free-play", 30, NewScreen));
+  EXPECT_TRUE(ScreenShows("free-play", 30, OtherLook));
   // A move is composed from the keys of three windows that open with its first key, each 1.25
   // beats long: one key in the middle of each.
   const double beat = FreePlayBeatLengths[song.index];
@@ -493,7 +494,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   x_.ClickAt(Centre(LoadBoxes.danceRows).x, LoadDanceRowsFrom - 12);  // the first saved dance
   EXPECT_TRUE(ScreenSettles("dance-picked"));
   ASSERT_TRUE(ClickInto(load, "StateFreePlay", 60));
-  EXPECT_TRUE(ScreenShows("replay", 30, NewScreen));
+  EXPECT_TRUE(ScreenShows("replay", 30, OtherLook));
 }
 
 }  // namespace
