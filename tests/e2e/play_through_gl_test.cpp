@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +99,11 @@ class PlayThrough : public ::testing::Test {
   void SetUp() override {
     TESTSUPPORT_NEED_DISPLAY();  // CI has X; this test brings its own server besides
     root_ = testsupport::FreshTempDir("play_through");
+    // The screenshots stay after the run (the next run's tidy-up takes only test folders).
+    shots_dir_ = testsupport::BinaryDir() + "/play-through";
+    std::error_code ignored;
+    std::filesystem::remove_all(shots_dir_, ignored);
+    std::filesystem::create_directories(shots_dir_);
     ASSERT_TRUE(server_.Start(root_ + "/xvfb.log")) << "no Xvfb of our own could start";
     ASSERT_TRUE(x_.Open(server_.Name()));
     const std::string runtime = root_ + "/runtime";
@@ -109,6 +116,7 @@ class PlayThrough : public ::testing::Test {
     ASSERT_EQ(testsupport::WaitForExit(maker, 180), 0) << Slurp(root_ + "/make-data.log");
   }
   void TearDown() override {
+    trace_.reset();
     StopGame();
     x_.Close();
     server_.Stop();
@@ -142,7 +150,7 @@ class PlayThrough : public ::testing::Test {
       }
       SleepMs(50);
     }
-    const std::string shot = root_ + "/stuck-" + std::to_string(++stuck_) + ".ppm";
+    const std::string shot = shots_dir_ + "/stuck-" + std::to_string(++stuck_) + ".ppm";
     x_.Shoot().WritePpm(shot);
     return ::testing::AssertionFailure() << "not in " << state << " after " << seconds << " s (in '"
                                          << LastState(log_) << "'); the screen is in " << shot << "\n"
@@ -155,6 +163,8 @@ class PlayThrough : public ::testing::Test {
     for (int attempt = 0; attempt < 3; ++attempt) {
       x_.MoveGameCursor(p.x, p.y);
       SleepMs(250);
+      // The screen as the first click finds it: the next screen must differ from it.
+      if (attempt == 0) last_ = x_.Shoot();
       x_.Click();
       const auto until = Clock::now() + std::chrono::seconds(3);
       while (Clock::now() < until) {
@@ -166,9 +176,12 @@ class PlayThrough : public ::testing::Test {
   }
 
   // The screen shows something new: within a few seconds a screenshot that is not one colour
-  // and differs from the one before. Saved under the step's name.
-  ::testing::AssertionResult ScreenShows(const std::string& what, double seconds = 4.0) {
-    const std::string path = root_ + "/" + std::to_string(++shots_) + "-" + what + ".ppm";
+  // and differs from the one before in more than `differing` pixels (a whole new screen, where
+  // the one before may still change a little: NewScreen). Saved under the step's name.
+  static constexpr size_t NewScreen = 800 * 600 / 20;
+  static constexpr size_t OtherLook = 800 * 600 / 3;  // free play's floor after a menu screen
+  ::testing::AssertionResult ScreenShows(const std::string& what, double seconds = 4.0, size_t differing = 40) {
+    const std::string path = ShotPath(what);
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     Screenshot shot;
     std::string why;
@@ -179,7 +192,7 @@ class PlayThrough : public ::testing::Test {
         why = "no screenshot";
       } else if (shot.OneColour()) {
         why = "the screen is one colour";
-      } else if (!last_.rgb.empty() && shot.PixelsDifferentFrom(last_) < 40) {
+      } else if (!last_.rgb.empty() && shot.PixelsDifferentFrom(last_) < differing) {
         why = "the screen did not change";
       } else {
         shot.WritePpm(path);
@@ -189,6 +202,57 @@ class PlayThrough : public ::testing::Test {
     } while (Clock::now() < end);
     shot.WritePpm(path);
     return ::testing::AssertionFailure() << what << ": " << why << " (" << path << ")\n" << Tail();
+  }
+
+  // The screen of a state that was reached has settled: within the time, a screenshot that is
+  // not one colour, differs from the step before's, is none of the loading pictures seen so far,
+  // and stays as it is over SettledShots screenshots SettlePollMs apart (a cursor or a small
+  // flip-book may move: a few pixels are let pass). Saved under the step's name. On a busy
+  // machine a screen may draw its loading picture, or not yet its last frame, for seconds
+  // after its state line: the first picture that changed is not yet the screen.
+  ::testing::AssertionResult ScreenSettles(const std::string& what, double seconds = 20.0) {
+    constexpr int SettlePollMs = 300, SettledShots = 4;
+    constexpr size_t Moving = 800 * 600 / 100;
+    const std::string path = ShotPath(what);
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    Screenshot shot, previous;
+    int same = 0;
+    std::string why = "no screenshot";
+    do {
+      SleepMs(SettlePollMs);
+      shot = x_.Shoot();
+      if (shot.rgb.empty()) {
+        why = "no screenshot";
+        same = 0;
+        continue;
+      }
+      same = !previous.rgb.empty() && shot.PixelsDifferentFrom(previous) < Moving ? same + 1 : 0;
+      previous = shot;
+      if (shot.OneColour()) {
+        why = "the screen is one colour";
+      } else if (!last_.rgb.empty() && shot.PixelsDifferentFrom(last_) < 40) {
+        why = "the screen did not change";
+      } else if (IsLoadingPicture(shot)) {
+        why = "the screen still shows the loading picture";
+      } else if (same + 1 < SettledShots) {
+        why = "the screen did not settle";
+      } else {
+        shot.WritePpm(path);
+        last_ = shot;
+        return ::testing::AssertionSuccess();
+      }
+    } while (Clock::now() < end);
+    shot.WritePpm(path);
+    return ::testing::AssertionFailure() << what << ": " << why << " after " << seconds << " s (" << path << ")\n"
+                                         << Tail();
+  }
+  bool IsLoadingPicture(const Screenshot& shot) const {
+    for (const Screenshot& loading : loading_)
+      if (shot.PixelsDifferentFrom(loading) < 800 * 600 / 20) return true;
+    return false;
+  }
+  std::string ShotPath(const std::string& what) {
+    return shots_dir_ + "/" + std::to_string(++shots_) + "-" + what + ".ppm";
   }
 
   // How many times text stands in the game's log so far.
@@ -217,8 +281,9 @@ class PlayThrough : public ::testing::Test {
       Screenshot shot = x_.Shoot();
       loadingSeen = !shot.OneColour();
       if (loadingSeen) {
-        shot.WritePpm(root_ + "/" + std::to_string(++shots_) + "-loading.ppm");
+        shot.WritePpm(ShotPath("loading"));
         last_ = shot;
+        loading_.push_back(shot);
       }
       SleepMs(25);
     }
@@ -238,7 +303,13 @@ class PlayThrough : public ::testing::Test {
       EXPECT_TRUE(ScreenShows("movie-" + std::to_string(movie)));
       x_.Tap("Escape");
     }
-    EXPECT_TRUE(ScreenShows("title-menu"));
+    EXPECT_TRUE(ScreenSettles("title-menu"));
+  }
+
+  // Every failure from here on names the step of the play-through it happened in.
+  void Step(const char* name) {
+    trace_.reset();
+    trace_.emplace(__FILE__, __LINE__, name);
   }
 
   std::string Tail() const {
@@ -249,7 +320,9 @@ class PlayThrough : public ::testing::Test {
   testsupport::OwnXServer server_;
   testsupport::XDriver x_;
   std::vector<std::string> env_;
-  std::string root_, game_, log_;
+  std::string root_, game_, log_, shots_dir_;
+  std::vector<Screenshot> loading_;  // the loading pictures seen at each start
+  std::optional<::testing::ScopedTrace> trace_;
   pid_t pid_ = -1;
   Screenshot last_;
   int shots_ = 0, stuck_ = 0;
@@ -257,11 +330,13 @@ class PlayThrough : public ::testing::Test {
 
 TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   // 1. Start, the loading picture, the intro movies and logos skipped, the title menu.
+  Step("step 1: the start to the title menu");
   StartGame("first");
   ASSERT_NO_FATAL_FAILURE(StartToTitle());
 
   // 2. New game: the dancer chooser (its intro movie skipped), the ring turned once, Choose;
   // the hub opens with the first audition and the practice studio.
+  Step("step 2: a new game, the dancer chooser, the hub");
   ASSERT_TRUE(ClickInto(TitleNewGame, "StateDancerChooser", 20));
   SleepMs(1500);
   x_.Tap("Escape");
@@ -269,40 +344,44 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   x_.ClickAt(ChooserRightArrow.x, ChooserRightArrow.y);
   EXPECT_TRUE(ScreenShows("ring-turned"));
   ASSERT_TRUE(ClickInto(ChooserChoose, "StateHub", 60));
-  EXPECT_TRUE(ScreenShows("hub"));
+  EXPECT_TRUE(ScreenSettles("hub"));
   const Screenshot hubAfterChoosing = last_;
 
   // 3. Audition 1 from the hub, danced by a player who presses nothing: it is lost, and the
   // results offer the failed dance's buttons; back to the hub.
+  Step("step 3: audition 1 lost");
   const Point audition = HubButton(HubAudition1);
   ASSERT_TRUE(ClickInto(audition, "StateDance", 30));
-  EXPECT_TRUE(ScreenShows("audition-1", 30));
+  EXPECT_TRUE(ScreenShows("audition-1", 30, NewScreen));
   ASSERT_TRUE(ReachState("StateResults", 240));
-  EXPECT_TRUE(ScreenShows("results-failed"));
+  EXPECT_TRUE(ScreenSettles("results-failed"));
   const Point failedToHub = Centre(ResultsSets[ResultsFailedSet].buttons[1].box);
   ASSERT_TRUE(ClickInto(failedToHub, "StateHub", 30));
+  EXPECT_TRUE(ScreenSettles("hub-after-audition"));
 
   // 4. The practice studio danced to its end; the results' proceed goes on to the first
   // audition, which is left for the hub through its pause menu.
+  Step("step 4: the practice studio, then audition 1 left through its pause menu");
   const Point practice = HubButton(HubPractice);
   ASSERT_TRUE(ClickInto(practice, "StateDance", 30));
-  EXPECT_TRUE(ScreenShows("practice", 30));
+  EXPECT_TRUE(ScreenShows("practice", 30, NewScreen));
   ASSERT_TRUE(ReachState("StateResults", 400));
-  EXPECT_TRUE(ScreenShows("results-practice"));
+  EXPECT_TRUE(ScreenSettles("results-practice"));
   const Point proceed = Centre(ResultsSets[ResultsPracticeSet].buttons[2].box);
   ASSERT_TRUE(ClickInto(proceed, "StateDance", 30));
   SleepMs(3000);
   x_.Tap("Escape");
-  EXPECT_TRUE(ScreenShows("pause-menu", 30));
+  EXPECT_TRUE(ScreenSettles("pause-menu"));
   const Point pauseToHub = PauseBox(PauseBoxHub);
   ASSERT_TRUE(ClickInto(pauseToHub, "StateHub", 30));
 
   // 5. The game saved under a typed name with a Backspace in it.
+  Step("step 5: the game saved");
   const Point save = HubButton(HubSave);
   ASSERT_TRUE(ClickInto(save, "StateSaveGame", 20));
-  EXPECT_TRUE(ScreenShows("save-game"));
+  EXPECT_TRUE(ScreenSettles("save-game"));
   for (const char* key : {"m", "a", "x", "BackSpace", "y"}) x_.Tap(key);
-  EXPECT_TRUE(ScreenShows("typed-name"));
+  EXPECT_TRUE(ScreenSettles("typed-name"));
   const Point saveButton = Centre(SaveGameBoxes.save);
   x_.ClickAt(saveButton.x, saveButton.y);
   // Typed letters are capitals.
@@ -316,14 +395,17 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
       << "nothing banked: the audition was failed and the practice studio banks nothing";
   EXPECT_GE(words[18], 0);
   EXPECT_LE(words[18], 6);
-  const Point back = Centre(SaveGameBoxes.backClick);
-  ASSERT_TRUE(ClickInto(back, "StateHub", 20));
+  // A saved game goes back to the hub by itself. (A click on the save screen's back button,
+  // which lies over the hub's Quit, would land on the hub's Quit.)
+  ASSERT_TRUE(ReachState("StateHub", 20));
+  EXPECT_TRUE(ScreenSettles("hub-after-saving"));
 
   // 6. Quit: the confirmation, Yes, the credits skipped; the game ends with 0 and leaves its
   // preference file.
+  Step("step 6: quit, the credits");
   const Point quit = HubButton(HubQuit);
   ASSERT_TRUE(ClickInto(quit, "StateQuitConfirm", 20));
-  EXPECT_TRUE(ScreenShows("quit-confirm"));
+  EXPECT_TRUE(ScreenSettles("quit-confirm"));
   const Point yes = Centre(QuitConfirmBoxes.yes);
   ASSERT_TRUE(ClickInto(yes, "StateCredits", 20));
   SleepMs(1500);
@@ -334,41 +416,50 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   EXPECT_EQ(Slurp(game_ + "/TNZ Preference File").size(), 16u);
 
   // 7. A second start loads that game from the load screen; the hub shows what was saved.
+  Step("step 7: a second start, the saved game loaded");
   StartGame("second");
   ASSERT_NO_FATAL_FAILURE(StartToTitle());
   ASSERT_TRUE(ClickInto(TitleLoadGame, "StateLoadScreen", 20));
-  EXPECT_TRUE(ScreenShows("load-screen"));
+  EXPECT_TRUE(ScreenSettles("load-screen"));
   x_.ClickAt(Centre(LoadBoxes.gameRows).x, LoadGameRowsFrom - 12);  // the first saved game
-  EXPECT_TRUE(ScreenShows("game-picked"));
+  EXPECT_TRUE(ScreenSettles("game-picked"));
   const Point load = Centre(LoadBoxes.load);
   ASSERT_TRUE(ClickInto(load, "StateHub", 60));
-  EXPECT_TRUE(ScreenShows("hub-loaded"));
+  EXPECT_TRUE(ScreenSettles("hub-loaded"));
   EXPECT_LT(last_.PixelsDifferentFrom(hubAfterChoosing), 800u * 600u / 20) << "the hub of the loaded game looks as it did when saved";
 
   // 8. Free play: the intro skipped, a song chosen, moves composed with the lane keys, the
   // dance saved, loaded again from the load screen and replayed.
+  Step("step 8: free play composed, saved, loaded and replayed");
   const Point freePlay = HubButton(HubFreePlay);
   ASSERT_TRUE(ClickInto(freePlay, "StateFreePlayIntro", 30));
   SleepMs(1000);
   x_.Tap("Escape");
   ASSERT_TRUE(ReachState("StateSongChooser", 30));
-  EXPECT_TRUE(ScreenShows("song-chooser"));
+  EXPECT_TRUE(ScreenSettles("song-chooser"));
   const FreePlaySong& song = FreePlaySongs[4];
   const Point songRow = {(SongColumn.first + SongColumn.last) / 2, (song.bottom + song.top) / 2};
   ASSERT_TRUE(ClickInto(songRow, "StateFreePlay", 30));
-  EXPECT_TRUE(ScreenShows("free-play", 30));
+  EXPECT_TRUE(ScreenShows("free-play", 30, OtherLook));
   // A move is composed from the keys of three windows that open with its first key, each 1.25
   // beats long: one key in the middle of each.
   const double beat = FreePlayBeatLengths[song.index];
   const std::vector<const MoveRecord*> moves = OneKeyMoves(3);
   ASSERT_EQ(moves.size(), 3u);
+  // The keys are timed from the move's first key on the steady clock, so a late wake-up on a
+  // busy machine delays one key, not every key after it.
+  const auto after = [](Clock::time_point from, double seconds) {
+    std::this_thread::sleep_until(from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  };
   for (const MoveRecord* move : moves) {
+    const auto first = Clock::now();
     x_.Tap(KeysymOfButton(move->buttons[0]), 40);
-    SleepMs(static_cast<int>(1.85 * beat * 1000) - 100);
+    after(first, 1.875 * beat - 0.02);
     x_.Tap(KeysymOfButton(move->buttons[3]), 40);
-    SleepMs(static_cast<int>(1.25 * beat * 1000) - 100);
+    after(first, 3.125 * beat - 0.02);
+    const auto third = Clock::now();
     x_.Tap(KeysymOfButton(move->buttons[6]), 40);
-    SleepMs(static_cast<int>((0.7 + move->duration * 0.75 / 0.75) * beat * 1000) + 1500);
+    after(third, (0.7 + move->duration * 0.75 / 0.75) * beat + 1.5);
   }
   EXPECT_TRUE(ScreenShows("composed"));
   x_.Tap("Escape");
@@ -401,9 +492,9 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   const Point loadDance = Centre(SongLoadDanceBox);
   ASSERT_TRUE(ClickInto(loadDance, "StateLoadScreen", 30));
   x_.ClickAt(Centre(LoadBoxes.danceRows).x, LoadDanceRowsFrom - 12);  // the first saved dance
-  EXPECT_TRUE(ScreenShows("dance-picked"));
+  EXPECT_TRUE(ScreenSettles("dance-picked"));
   ASSERT_TRUE(ClickInto(load, "StateFreePlay", 60));
-  EXPECT_TRUE(ScreenShows("replay", 30));
+  EXPECT_TRUE(ScreenShows("replay", 30, OtherLook));
 }
 
 }  // namespace

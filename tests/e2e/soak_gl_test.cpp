@@ -6,6 +6,7 @@
 // first.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "render/scene_objects.h"
@@ -19,6 +20,13 @@
 namespace {
 
 constexpr int DanceCount = 100;
+// The sanitizer build dances fewer (TANZORA_SOAK_DANCES; 20 still take every mode on both kinds of
+// machine, with replays).
+int SoakDances() {
+  const char* v = std::getenv("TANZORA_SOAK_DANCES");
+  const int n = v ? std::atoi(v) : 0;
+  return n > 0 ? n : DanceCount;
+}
 
 class Soak : public ::testing::Test {
  protected:
@@ -63,7 +71,8 @@ TEST(SoakSchedule, TakesEveryModeInTurnWithReplaysOfPassedDancesOnBothKindsOfMac
 }
 
 TEST_F(Soak, AHundredDancesLeaveEveryListAsTheFirstDanceLeftIt) {
-  const std::vector<soak::Dance> dances = soak::Schedule(DanceCount);
+  const int count = SoakDances();
+  const std::vector<soak::Dance> dances = soak::Schedule(count);
   soak::ListSizes first;
   int atHub = 0, last = 0;
   std::string why;
@@ -96,8 +105,8 @@ TEST_F(Soak, AHundredDancesLeaveEveryListAsTheFirstDanceLeftIt) {
       },
       &why);
   ASSERT_TRUE(ran) << why;
-  EXPECT_EQ(last, DanceCount) << "the soak stopped early";
-  EXPECT_GE(atHub, DanceCount * 3 / 4) << "most dances end at the hub; only those replayed go on to their replay";
+  EXPECT_EQ(last, count) << "the soak stopped early";
+  EXPECT_GE(atHub, count * 3 / 4) << "most dances end at the hub; only those replayed go on to their replay";
 }
 
 }  // namespace

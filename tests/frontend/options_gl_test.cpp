@@ -44,7 +44,8 @@ TEST_P(KnobAndVolume, MatchBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, KnobAndVolume,
-                         ::testing::Values(VolumeKnob{100, 680}, VolumeKnob{0, 290}, VolumeKnob{50, 485}));
+                         ::testing::Values(VolumeKnob{100, 680}, VolumeKnob{0, 290}, VolumeKnob{50, 485}),
+                         [](const auto& info) { return "volume_" + std::to_string(int(info.param.volume)); });
 
 TEST(KnobAndVolume, EveryWholePercentSurvivesTheRoundTrip) {
   for (int percent = 0; percent <= 100; ++percent) {

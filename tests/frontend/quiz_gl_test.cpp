@@ -215,7 +215,7 @@ TEST_P(QuizGame, TwentyFiveQuestionsWithoutRepeatsDecideByTwentyRight) {
   EXPECT_EQ(QuizRightCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RightAnswers, QuizGame, ::testing::Values(19, 20, 25));
+INSTANTIATE_TEST_SUITE_P(RightAnswers, QuizGame, ::testing::Values(19, 20, 25), ::testing::PrintToStringParamName());
 
 TEST_F(QuizScreen, FirstWinHearsTheInstructorLaterWinsThePerformer) {
   for (const char* clip : {"Instr_back02.wav", "cormov31b.wav", "cormov31b.wav"}) {

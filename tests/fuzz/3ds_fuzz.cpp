@@ -6,10 +6,10 @@
 #include "platform/msgbox.h"
 #include "render/formats/3ds.h"
 #include "render/mesh.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  plat::CaptureMessageBoxes(true);
-  plat::ClearCapturedMessageBoxes();
+  QuietGameOutput();
   Model3ds model;
   SceneLoader3ds loader;
   loader.ImportBytes(&model, data, size, "fuzz.3ds");

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "render/formats/bmp.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   uint8_t* pixels = nullptr;
   uint32_t width = 0, height = 0;
   int status = DecodeBMP(data, size, &pixels, &width, &height);

@@ -5,8 +5,10 @@
 
 #include "render/formats/dancer_pack.h"
 #include "render/mesh.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   Md3ModelData model;
   ReadDancerPack(&model, data, size, nullptr);
   for (const MeshObject& mesh : model.meshes) {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "render/formats/gym.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   GLenum format = GL_RGB;
   ImageRecord* image = DecodeGymImage(data, size, &format);
   if (image) {

@@ -5,10 +5,10 @@
 
 #include "platform/msgbox.h"
 #include "render/formats/jpeg.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  plat::CaptureMessageBoxes(true);
-  plat::ClearCapturedMessageBoxes();
+  QuietGameOutput();
   GLenum format = GL_RGBA;
   ImageRecord* image = DecodeJPEG(data, size, "fuzz.jpg", &format);
   if (format != GL_RGB) std::abort();

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "render/md2_model.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   static Md2Model* model = new Md2Model;
   model->Free();
   if (!model->LoadMD2Bytes(data, size, 0, 0, 0)) return 0;

@@ -6,10 +6,10 @@
 #include "platform/msgbox.h"
 #include "render/formats/md3.h"
 #include "render/mesh.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  plat::CaptureMessageBoxes(true);
-  plat::ClearCapturedMessageBoxes();
+  QuietGameOutput();
   Md3ModelData model;
   Md3Loader loader;
   loader.ImportBytes(&model, data, size, "fuzz.dan");

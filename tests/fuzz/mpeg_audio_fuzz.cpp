@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/mpeg_audio.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   std::vector<uint8_t> bytes(data, data + size);
   plat::MpegAudio audio;
   std::string error;

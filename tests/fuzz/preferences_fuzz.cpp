@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "shell/preferences.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   std::vector<uint8_t> bytes(data, data + size);
   Preferences record;
   DecodePreferences(bytes.empty() ? nullptr : bytes.data(), bytes.size(), &record);

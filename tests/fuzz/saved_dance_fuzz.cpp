@@ -10,8 +10,10 @@
 #include "frontend/saved_dances.h"
 #include "gameplay/move_table.h"
 #include "tables/frontend_tables.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   std::vector<uint8_t> bytes(data, data + size);
   static SavedDance dance;
   std::memset(&dance, 0x5A, sizeof dance);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "frontend/progress.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   std::vector<uint8_t> bytes(data, data + size);  // exact size: a read past the end is caught
   ProgressRecord record;
   std::memset(&record, 0x5A, sizeof record);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/settings.h"
+#include "tests/fuzz/quiet_output.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   FILE* file = std::fopen(SettingsPath().c_str(), "wb");
   if (!file) __builtin_trap();
   if (size && std::fwrite(data, 1, size, file) != size) __builtin_trap();

@@ -6,10 +6,10 @@
 
 #include "platform/debug.h"
 #include "render/formats/tga.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  plat::CaptureDebugOutput(true);
-  plat::ClearCapturedDebugLines();
+  QuietGameOutput();
   GLenum format = GL_RGB;
   ImageRecord* image = DecodeTGA(data, size, &format);
   if (!image) std::abort();

@@ -14,6 +14,7 @@ extern "C" {
 
 #include "platform/debug.h"
 #include "platform/video.h"
+#include "tests/fuzz/quiet_output.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  plat::ClearCapturedDebugLines();
+  QuietGameOutput();
   FILE* file = std::fopen(MoviePath().c_str(), "wb");
   if (!file) __builtin_trap();
   if (size && std::fwrite(data, 1, size, file) != size) __builtin_trap();

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/wav.h"
+#include "tests/fuzz/quiet_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QuietGameOutput();
   // An exact-size copy, so a read one byte past the input is caught.
   std::vector<uint8_t> bytes(data, data + size);
   plat::WavSound sound;

@@ -115,10 +115,12 @@ TEST_P(LostDanceTest, PlayerWhoPressesNothingFailsAndBanksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, WholeDanceTest,
                          ::testing::Values(ModeAudition1, ModeAudition2, ModeAudition3, ModeConcert1, ModeConcert2,
-                                           ModeConcert3, ModeKeepUp, ModePractice));
+                                           ModeConcert3, ModeKeepUp, ModePractice),
+                         dancesession::ModeCaseName);
 INSTANTIATE_TEST_SUITE_P(EveryModeButPractice, LostDanceTest,
                          ::testing::Values(ModeAudition1, ModeAudition2, ModeAudition3, ModeConcert1, ModeConcert2,
-                                           ModeConcert3, ModeKeepUp));
+                                           ModeConcert3, ModeKeepUp),
+                         dancesession::ModeCaseName);
 
 TEST_F(DanceStateTest, ReplayOfAPassedDanceBanksNothing) {
   dancesession::StartDance(ModeAudition2);

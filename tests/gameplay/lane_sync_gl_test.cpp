@@ -81,7 +81,8 @@ TEST_P(LaneSyncTest, SymbolsCrossTheLineOnTheSongTimeTheChartGaveThemToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, LaneSyncTest,
                          ::testing::Values(ModeAudition1, ModeAudition2, ModeAudition3, ModeConcert1, ModeConcert2,
-                                           ModeConcert3, ModeKeepUp, ModePractice));
+                                           ModeConcert3, ModeKeepUp, ModePractice),
+                         dancesession::ModeCaseName);
 
 // The pause menu stops the song and the lanes together: after three seconds of it the symbols
 // still cross on the song's time.

@@ -20,6 +20,7 @@
 #include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
 #include "tests/support/silent_sound.h"
+#include "tests/support/soak_loop.h"
 
 namespace dancesession {
 
@@ -90,6 +91,11 @@ void Close() {
   SetGameState(StateLoading);
   PauseMenuState = PauseNone;
   ReplayFlag = 0;
+  // What the game lets go of at exit: the scene with its textures and both dancer models. The
+  // next session loads its dancers afresh.
+  ClearScene();
+  ReleaseDancerModels();
+  LoadedLeadCharacter = LoadedBackupCharacter = -1;
   testsupport::StopSilentSound();
   plat::UseTestClock(false);
   if (!StartFolder.empty()) {
@@ -161,6 +167,13 @@ bool RunToPhase(int phase, Player player, int maxFrames) {
     Frame(FrameDt, keys);
   }
   return CurrentState == StateDance && DancePhase == phase;
+}
+
+std::string ModeCaseName(const ::testing::TestParamInfo<int>& info) {
+  std::string name = soak::ModeName(info.param);
+  for (char& c : name)
+    if (c == ' ' || c == '-') c = '_';
+  return name;
 }
 
 }  // namespace dancesession

@@ -2,6 +2,8 @@
 // window, the silent sound layer and the test clock; frames driven as the main loop drives them
 // (state frame handler, sound update, scene update) with scripted keys and clicks.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +23,9 @@ void Open();
 // test clock, else the sound plays on SDL's device in real time on the real clock. False, with
 // why, when the session cannot be made.
 bool Start(bool silent, std::string* why);
-// Leaves the state machine in the loading state, stops the sound and the test clock and goes
-// back to the folder the test started in.
+// Leaves the state machine in the loading state, lets go of the scene, its textures and the
+// dancer models as the game does at exit, stops the sound and the test clock and goes back to
+// the folder the test started in.
 void Close();
 
 // Starts a dance of that mode (ReplayFlag as given) through the state machine.
@@ -48,5 +51,8 @@ bool RunToPhase(int phase, Player player = Player::Perfect, int maxFrames = 2000
 
 // The sound layer plays on for that long (the silent mixer renders and drops the output).
 void PlaySoundFor(double seconds);
+
+// The name of a test case that takes a GameMode: "audition_1", "keep_up", "practice_studio".
+std::string ModeCaseName(const ::testing::TestParamInfo<int>& info);
 
 }  // namespace dancesession
