@@ -24,23 +24,7 @@ struct CheerCase {
 };
 void PrintTo(const CheerCase& c, std::ostream* os) { *os << c.name; }
 
-class DanceStartCheer : public ::testing::TestWithParam<CheerCase> {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(dancesession::Open());
-    opened_ = true;
-    Progress = ProgressRecord{};
-    ChosenDancer = 0;
-    EvenDancerFlag = 1;
-    BackupCharacter = 0;
-    MachineTier = TierSlow;
-    SeedRandom(7);
-  }
-  void TearDown() override {
-    if (opened_) dancesession::Close();
-  }
-  bool opened_ = false;
-};
+class DanceStartCheer : public dancesession::DanceTest, public ::testing::WithParamInterface<CheerCase> {};
 
 TEST_P(DanceStartCheer, TheCrowdOfTheIntroFadesOutAsTheDanceBegins) {
   const CheerCase& c = GetParam();

@@ -44,23 +44,7 @@ namespace {
 
 using dancesession::Player;
 
-class DanceStateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(dancesession::Open());
-    opened_ = true;
-    Progress = ProgressRecord{};
-    ChosenDancer = 0;
-    EvenDancerFlag = 1;
-    BackupCharacter = 0;
-    MachineTier = TierSlow;
-    SeedRandom(7);
-  }
-  void TearDown() override {
-    if (opened_) dancesession::Close();
-  }
-  bool opened_ = false;
-};
+using DanceStateTest = dancesession::DanceTest;
 
 bool Visible(int id) {
   SceneObject* object = GetObject(id);

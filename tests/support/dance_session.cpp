@@ -7,6 +7,7 @@
 
 #include "audio/sound_layer.h"
 #include "audio/sound_manager.h"
+#include "frontend/progress.h"
 #include "gameplay/dance.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
@@ -15,7 +16,9 @@
 #include "render/scene.h"
 #include "render/scene_objects.h"
 #include "shell/game_state.h"
+#include "shell/globals.h"
 #include "shell/input.h"
+#include "shell/random.h"
 #include "tests/support/dance_harness.h"
 #include "tests/support/gl_test.h"
 #include "tests/support/paths.h"
@@ -174,6 +177,21 @@ std::string ModeCaseName(const ::testing::TestParamInfo<int>& info) {
   for (char& c : name)
     if (c == ' ' || c == '-') c = '_';
   return name;
+}
+
+void DanceTest::SetUp() {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  opened_ = true;
+  Progress = ProgressRecord{};
+  ChosenDancer = 0;
+  EvenDancerFlag = 1;
+  BackupCharacter = 0;
+  MachineTier = TierSlow;
+  SeedRandom(7);
+}
+
+void DanceTest::TearDown() {
+  if (opened_) Close();
 }
 
 }  // namespace dancesession

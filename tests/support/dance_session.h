@@ -52,6 +52,17 @@ bool RunToPhase(int phase, Player player = Player::Perfect, int maxFrames = 2000
 // The sound layer plays on for that long (the silent mixer renders and drops the output).
 void PlaySoundFor(double seconds);
 
+// A test case in a dance session: opened in SetUp with a fresh progress, dancer 0 chosen (even
+// flag 1, body 0), the slower machine and the generator seeded with 7; closed in TearDown.
+class DanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  bool opened_ = false;
+};
+
 // The name of a test case that takes a GameMode: "audition_1", "keep_up", "practice_studio".
 std::string ModeCaseName(const ::testing::TestParamInfo<int>& info);
 
