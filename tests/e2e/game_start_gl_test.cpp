@@ -31,13 +31,15 @@ using testsupport::WaitForText;
 
 // A placeholder installation of the test's own, and the environment the game runs in there: its
 // own single-instance lock (the runtime folder) and install folder, boxes captured or shown.
+// With ownDisplay, the game draws on an X server of the test's own, which the test may stop.
 struct Installation {
   std::string root;
   std::string bin;
   std::string game;
   std::vector<std::string> env;
+  testsupport::OwnXServer server;
 };
-void MakeInstallation(const char* name, bool captureBoxes, Installation* in) {
+void MakeInstallation(const char* name, bool captureBoxes, bool ownDisplay, Installation* in) {
   in->root = testsupport::FreshTempDir(name);
   in->bin = testsupport::BinaryDir();
   const std::string runtime = in->root + "/runtime";
@@ -49,12 +51,15 @@ void MakeInstallation(const char* name, bool captureBoxes, Installation* in) {
   in->game = in->root + "/game";
   const pid_t maker = StartProgram(in->bin + "/make-data", {in->game}, in->root, in->env, in->root + "/make-data.log");
   ASSERT_EQ(WaitForExit(maker, 120), 0) << Slurp(in->root + "/make-data.log");
+  if (!ownDisplay) return;
+  ASSERT_TRUE(in->server.Start(in->root + "/xvfb.log"));
+  in->env.push_back("DISPLAY=" + in->server.Name());
 }
 
 TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
-  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_game_start", true, &in));
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_game_start", true, false, &in));
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
@@ -95,14 +100,11 @@ TEST(GameStart, StartsRefusesASecondCopyAndQuitsCleanly) {
 TEST(GameStart, EndsWhenItsDisplayGoesAway) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
-  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_lost_display", true, &in));
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_lost_display", true, true, &in));
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
-  testsupport::OwnXServer server;
-  ASSERT_TRUE(server.Start(root + "/xvfb.log"));
-  std::vector<std::string> env = in.env;
-  env.push_back("DISPLAY=" + server.Name());
+  const std::vector<std::string>& env = in.env;
 
   const std::string log = root + "/game.log";
   const pid_t running = StartProgram(bin + "/tanzora", {}, game, env, log);
@@ -111,7 +113,7 @@ TEST(GameStart, EndsWhenItsDisplayGoesAway) {
   if (!started) ::kill(running, SIGKILL);
   ASSERT_TRUE(started) << Slurp(log);
 
-  server.Stop();
+  in.server.Stop();
   const int status = WaitForExit(running, 2.0);
   if (status == -1) ::kill(running, SIGKILL);
   EXPECT_EQ(status, 1) << Slurp(log);
@@ -123,7 +125,7 @@ TEST(GameStart, EndsWhenItsDisplayGoesAway) {
 TEST(GameStart, AWrongStartSaysWhereItLookedAndWhatIsMissing) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
-  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_wrong_start", true, &in));
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_wrong_start", true, false, &in));
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
@@ -188,14 +190,11 @@ bool GoneWithin(pid_t pid, double seconds) {
 TEST(GameStart, APoliteKillEndsTheGameWhileAFatalBoxWaitsForItsClick) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
-  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_kill_at_box", false, &in));
+  ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_kill_at_box", false, true, &in));
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
-  testsupport::OwnXServer server;
-  ASSERT_TRUE(server.Start(root + "/xvfb.log"));
-  std::vector<std::string> env = in.env;
-  env.push_back("DISPLAY=" + server.Name());
+  const std::vector<std::string>& env = in.env;
   {
     std::ofstream settings(game + "/tanzora.cfg", std::ios::trunc);
     settings << "InstallFolder = " << root << "/saves\n";  // no media root: the first sound's box is fatal
