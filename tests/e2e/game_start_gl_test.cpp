@@ -29,6 +29,14 @@ using testsupport::StartProgram;
 using testsupport::WaitForExit;
 using testsupport::WaitForText;
 
+// A fatal box ends the game where it stands (exit 1), still holding its scene and pictures,
+// which only the normal way out lets go of: that is no leak of the game's, so a game that is to
+// end at a fatal box runs without the leak checker of the sanitizer build.
+std::string NoLeakCheckAtAFatalEnd() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0";
+}
+
 // A placeholder installation of the test's own, and the environment the game runs in there: its
 // own single-instance lock (the runtime folder) and install folder, boxes captured or shown.
 // With ownDisplay, the game draws on an X server of the test's own, which the test may stop.
@@ -126,6 +134,7 @@ TEST(GameStart, AWrongStartSaysWhereItLookedAndWhatIsMissing) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
   ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_wrong_start", true, false, &in));
+  in.env.push_back(NoLeakCheckAtAFatalEnd());
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
@@ -191,6 +200,7 @@ TEST(GameStart, APoliteKillEndsTheGameWhileAFatalBoxWaitsForItsClick) {
   TESTSUPPORT_NEED_DISPLAY();
   Installation in;
   ASSERT_NO_FATAL_FAILURE(MakeInstallation("e2e_kill_at_box", false, true, &in));
+  in.env.push_back(NoLeakCheckAtAFatalEnd());
   const std::string& root = in.root;
   const std::string& bin = in.bin;
   const std::string& game = in.game;
