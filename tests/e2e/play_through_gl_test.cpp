@@ -204,6 +204,16 @@ class PlayThrough : public ::testing::Test {
     return ::testing::AssertionFailure() << what << ": " << why << " (" << path << ")\n" << Tail();
   }
 
+  // A dance that was entered: its loading picture first, a whole new screen after the hub's,
+  // then, once it has loaded, the stage, which differs as much from the loading picture. Where
+  // the loading went by unseen the first picture is the stage already, and stands for both.
+  ::testing::AssertionResult DanceShows(const std::string& what) {
+    ::testing::AssertionResult loading = ScreenShows(what + "-loading", 30, NewScreen);
+    if (!loading) return loading;
+    if (!ScreenShows(what, 60, NewScreen)) std::printf("%s: the first picture was the stage already\n", what.c_str());
+    return ::testing::AssertionSuccess();
+  }
+
   // The screen of a state that was reached has settled: within the time, a screenshot that is
   // not one colour, differs from the step before's, is none of the loading pictures seen so far,
   // and stays as it is over SettledShots screenshots SettlePollMs apart (a cursor or a small
@@ -352,7 +362,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   Step("step 3: audition 1 lost");
   const Point audition = HubButton(HubAudition1);
   ASSERT_TRUE(ClickInto(audition, "StateDance", 30));
-  EXPECT_TRUE(ScreenShows("audition-1", 30, NewScreen));
+  EXPECT_TRUE(DanceShows("audition-1"));
   ASSERT_TRUE(ReachState("StateResults", 240));
   EXPECT_TRUE(ScreenSettles("results-failed"));
   const Point failedToHub = Centre(ResultsSets[ResultsFailedSet].buttons[1].box);
@@ -364,7 +374,7 @@ TEST_F(PlayThrough, FromTheTitleToTheCreditsAndBack) {
   Step("step 4: the practice studio, then audition 1 left through its pause menu");
   const Point practice = HubButton(HubPractice);
   ASSERT_TRUE(ClickInto(practice, "StateDance", 30));
-  EXPECT_TRUE(ScreenShows("practice", 30, NewScreen));
+  EXPECT_TRUE(DanceShows("practice"));
   ASSERT_TRUE(ReachState("StateResults", 400));
   EXPECT_TRUE(ScreenSettles("results-practice"));
   const Point proceed = Centre(ResultsSets[ResultsPracticeSet].buttons[2].box);
