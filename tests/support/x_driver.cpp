@@ -19,6 +19,16 @@ namespace testsupport {
 namespace {
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 Display* Dpy(void* d) { return static_cast<Display*>(d); }
+
+// The process id an X server wrote into its display's lock file, or -1.
+long LockOwner(const std::string& lockPath) {
+  FILE* file = std::fopen(lockPath.c_str(), "r");
+  if (!file) return -1;
+  long owner = -1;
+  if (std::fscanf(file, "%ld", &owner) != 1) owner = -1;
+  std::fclose(file);
+  return owner;
+}
 }  // namespace
 
 OwnXServer::~OwnXServer() { Stop(); }
@@ -32,7 +42,9 @@ bool OwnXServer::Start(const std::string& logPath) {
     pid_ = StartProgram("/usr/bin/Xvfb", {name_, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, "/",
                         {}, logPath);
     for (int i = 0; i < 100; ++i) {
-      if (::access(sock.c_str(), F_OK) == 0) {
+      // Ours only when the lock names our server: another test starting at the same moment may
+      // have taken the number, and its socket is there before ours gives up.
+      if (::access(sock.c_str(), F_OK) == 0 && LockOwner(lock) == pid_) {
         SleepMs(200);
         return true;
       }
