@@ -68,27 +68,6 @@ void DrawScreenLayer(float layer) {
   draw(nullptr);
 }
 
-// Whether the object draws anything in the world pass: a draw callback, or a kind that
-// DrawObjectKind draws (a sprite only in the world and when visible).
-bool DrawsInWorld(const SceneObject* object) {
-  if (object->draw) return true;
-  switch (object->kind) {
-    case KindMd2Dancer:
-    case KindMd2BackupDancer:
-    case KindMd2FreePlayDancer:
-    case KindStage:
-    case KindEmitter:
-    case KindLeadDancer:
-    case KindBackupDancer:
-    case KindFreePlayDancer:
-    case KindLoiterDancer: return true;
-    case KindSprite: {
-      auto* sprite = static_cast<const SpriteObject*>(object);
-      return sprite->mode == SpriteWorld && sprite->visible;
-    }
-    default: return false;
-  }
-}
 
 void DrawForState(const ScreenDrawer* table) {
   if (!table || CurrentState < 0 || CurrentState >= drawerStates) return;
@@ -163,7 +142,7 @@ void RenderScene() {
   while (it != SceneObjects.end()) {
     const int id = it->first;
     SceneObject* object = it->second;
-    lastDrew = DrawsInWorld(object);
+    lastDrew = object->draw != nullptr || KindDrawsInWorld(object);
     if (lastDrew) {
       setUpView();
       if (object->draw) object->draw(object);

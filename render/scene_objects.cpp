@@ -109,6 +109,26 @@ void DrawObjectKind(SceneObject* object) {
   }
 }
 
+// The kinds DrawObjectKind draws, kept beside it: the world pass sets up the view only for these.
+bool KindDrawsInWorld(const SceneObject* object) {
+  switch (object->kind) {
+    case KindMd2Dancer:
+    case KindMd2BackupDancer:
+    case KindMd2FreePlayDancer:
+    case KindStage:
+    case KindEmitter:
+    case KindLeadDancer:
+    case KindBackupDancer:
+    case KindFreePlayDancer:
+    case KindLoiterDancer: return true;
+    case KindSprite: {
+      auto* sprite = static_cast<const SpriteObject*>(object);
+      return sprite->mode == SpriteWorld && sprite->visible;
+    }
+    default: return false;
+  }
+}
+
 namespace {
 KindAnimator KindAnimators[ObjectKindCount] = {};
 }  // namespace

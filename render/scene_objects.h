@@ -74,6 +74,8 @@ void OrientObject(int id, float dx, float dy, float dz);
 // The per-kind operations.
 void DestroySceneObject(SceneObject* object);  // the kind's destructor, then freed
 void DrawObjectKind(SceneObject* object);      // the kind's own draw in the 3-D pass
+// Whether DrawObjectKind draws anything for it (a sprite only in the world and when visible).
+bool KindDrawsInWorld(const SceneObject* object);
 // The kind's animation: particles animate themselves; the camera's shots and the dancers' moves
 // are the game's, run through the animator it registered for the kind (none: holds still).
 void AnimateObjectKind(SceneObject* object, float dt);
